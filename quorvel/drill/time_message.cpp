@@ -1,11 +1,15 @@
 #include "time_message.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 namespace {
 
-constexpr double kOneSecond = 1.0 / kSecondsPerDay;
+// One step of single precision just below a whole day (2^-24 day, about 5 ms). Rounding the
+// start time moves it by at most half of this, so a run can fall below zero by no more; and a
+// run further below it gets a day back that still stays below a whole day in single precision.
+constexpr double kStartRounding = std::numeric_limits<float>::epsilon() / 2.0;
 
 std::string Counted(int count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
@@ -19,7 +23,7 @@ double DayFraction(int millisecondsSinceMidnight) {
 
 float MeasureElapsed(float startTime, double now) {
     double elapsed = now - static_cast<double>(startTime);
-    if (elapsed < 0.0) elapsed = elapsed > -kOneSecond ? 0.0 : elapsed + 1.0;
+    if (elapsed < 0.0) elapsed = elapsed >= -kStartRounding ? 0.0 : elapsed + 1.0;
     return static_cast<float>(elapsed);
 }
 

@@ -11,8 +11,9 @@ double DayFraction(int millisecondsSinceMidnight);
 
 // The length of a run started at `startTime` (held in single precision) and ending `now`, both
 // times of day as fractions of a day, in single precision. A run that passes midnight reads
-// the clock lower at its end than at its start and gets the missing day back; a difference
-// below zero by less than a second comes from the rounding of the start time and is no time.
+// the clock lower at its end than at its start and gets the missing day back. Only a difference
+// below zero within the single-precision rounding of the start time (a few milliseconds) is no
+// time; anything further below is a run that fell short of a whole day.
 float MeasureElapsed(float startTime, double now);
 
 // Minutes and seconds of a length read as a clock time (whole hours dropped), both from one

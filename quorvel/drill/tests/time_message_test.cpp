@@ -23,6 +23,7 @@ struct Drill {
     const char* name;
     float start;
     double end;
+    double seconds;  // the length measured; near a whole day it tells a day from no time
     const char* firstLine;
 };
 
@@ -34,38 +35,64 @@ TEST_P(TimeMessageTest, TellsTheMinutesAndSecondsOnTwoLines) {
               std::string(drill.firstLine) + kSecondLine);
 }
 
+TEST_P(TimeMessageTest, MeasuresTheLengthOfTheRun) {
+    const Drill& drill = GetParam();
+    EXPECT_NEAR(MeasureElapsed(drill.start, drill.end) * kSecondsPerDay, drill.seconds, 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, TimeMessageTest,
     ::testing::Values(
-        Drill{"TwoMinutesFive", StartAt(10, 0, 0), At(10, 2, 5),
+        Drill{"TwoMinutesFive", StartAt(10, 0, 0), At(10, 2, 5), 125,
               "It took you 2 minutes and 5 seconds"},
-        Drill{"OneMinuteOne", StartAt(10, 0, 0), At(10, 1, 1), "It took you 1 minute and 1 second"},
-        Drill{"UnderAMinute", StartAt(10, 0, 0), At(10, 0, 45),
+        Drill{"OneMinuteOne", StartAt(10, 0, 0), At(10, 1, 1), 61,
+              "It took you 1 minute and 1 second"},
+        Drill{"UnderAMinute", StartAt(10, 0, 0), At(10, 0, 45), 45,
               "It took you 0 minutes and 45 seconds"},
-        Drill{"ExactlyAMinute", StartAt(10, 0, 0), At(10, 1, 0),
+        Drill{"ExactlyAMinute", StartAt(10, 0, 0), At(10, 1, 0), 60,
               "It took you 1 minute and 0 seconds"},
-        Drill{"OverAnHour", StartAt(10, 0, 0), At(11, 3, 20),
+        Drill{"OverAnHour", StartAt(10, 0, 0), At(11, 3, 20), 3800,
               "It took you 3 minutes and 20 seconds"},
-        Drill{"NoTime", StartAt(9, 30, 0), At(9, 30, 0), "It took you 0 minutes and 0 seconds"},
-        Drill{"OneSecond", StartAt(9, 30, 0), At(9, 30, 1), "It took you 0 minutes and 1 second"},
-        Drill{"LongestReadable", StartAt(9, 0, 0), At(9, 59, 59),
+        Drill{"NoTime", StartAt(9, 30, 0), At(9, 30, 0), 0, "It took you 0 minutes and 0 seconds"},
+        Drill{"OneSecond", StartAt(9, 30, 0), At(9, 30, 1), 1,
+              "It took you 0 minutes and 1 second"},
+        Drill{"LongestReadable", StartAt(9, 0, 0), At(9, 59, 59), 3599,
               "It took you 59 minutes and 59 seconds"},
-        Drill{"WholeHour", StartAt(9, 0, 0), At(10, 0, 0), "It took you 0 minutes and 0 seconds"},
+        Drill{"WholeHour", StartAt(9, 0, 0), At(10, 0, 0), 3600,
+              "It took you 0 minutes and 0 seconds"},
         // the start time rounded up by single precision: cut off, this would read 4 seconds
-        Drill{"StartRoundedUp", StartAt(10, 0, 1), At(10, 2, 6),
+        Drill{"StartRoundedUp", StartAt(10, 0, 1), At(10, 2, 6), 125,
               "It took you 2 minutes and 5 seconds"},
-        Drill{"NearestSecondUp", StartAt(10, 0, 0), At(10, 0, 44, 600),
+        Drill{"NearestSecondUp", StartAt(10, 0, 0), At(10, 0, 44, 600), 44.6,
               "It took you 0 minutes and 45 seconds"},
-        Drill{"NearestSecondDown", StartAt(10, 0, 0), At(10, 0, 44, 400),
+        Drill{"NearestSecondDown", StartAt(10, 0, 0), At(10, 0, 44, 400), 44.4,
               "It took you 0 minutes and 44 seconds"},
-        Drill{"AcrossMidnight", StartAt(23, 59, 30), At(0, 1, 0),
+        Drill{"AcrossMidnight", StartAt(23, 59, 30), At(0, 1, 0), 90,
               "It took you 1 minute and 30 seconds"},
-        Drill{"AcrossMidnightOverAnHour", StartAt(23, 0, 0), At(0, 2, 3),
+        Drill{"AcrossMidnightOverAnHour", StartAt(23, 0, 0), At(0, 2, 3), 3723,
               "It took you 2 minutes and 3 seconds"},
-        Drill{"EndingAtMidnight", StartAt(23, 58, 59), At(0, 0, 0),
+        Drill{"EndingAtMidnight", StartAt(23, 58, 59), At(0, 0, 0), 61,
               "It took you 1 minute and 1 second"},
         // the clock read in the same millisecond as the start rounded up: no time, not a day
-        Drill{"StartRoundingBelowZero", StartAt(10, 0, 1), At(10, 0, 1),
+        Drill{"StartRoundingBelowZero", StartAt(10, 0, 1), At(10, 0, 1), 0,
+              "It took you 0 minutes and 0 seconds"},
+        // runs that end just short of a whole day read the clock lower at the end than at the
+        // start; only the start's rounding may count as no time
+        Drill{"ASecondShortOfADay", StartAt(6, 0, 0), At(5, 59, 59), 86399,
+              "It took you 59 minutes and 59 seconds"},
+        Drill{"UnderASecondShortOfADay", StartAt(12, 0, 0), At(11, 59, 59, 300), 86399.3,
+              "It took you 59 minutes and 59 seconds"},
+        Drill{"TwoSecondsShortOfADay", StartAt(12, 0, 0), At(11, 59, 58), 86398,
+              "It took you 59 minutes and 58 seconds"},
+        Drill{"ShortOfADayRoundingToADay", StartAt(12, 0, 0), At(11, 59, 59, 600), 86399.6,
+              "It took you 0 minutes and 0 seconds"},
+        // the largest rounding up of any start time to the millisecond, read at that same time
+        Drill{"StartRoundingAtItsLargest", StartAt(12, 0, 38, 132), At(12, 0, 38, 132), 0,
+              "It took you 0 minutes and 0 seconds"},
+        // the bound for the start's rounding is one single-precision step below a day, 5.15 ms
+        Drill{"BelowZeroWithinTheBound", StartAt(12, 0, 0), At(11, 59, 59, 995), 0,
+              "It took you 0 minutes and 0 seconds"},
+        Drill{"BelowZeroPastTheBound", StartAt(12, 0, 0), At(11, 59, 59, 994), 86399.994,
               "It took you 0 minutes and 0 seconds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -74,6 +101,12 @@ TEST(TimeMessageTest, TheFixtureOfTheRoundedStartReallyFallsShortOfTheSecond) {
     const float elapsed = MeasureElapsed(StartAt(10, 0, 1), At(10, 2, 6));
     EXPECT_LT(static_cast<double>(elapsed) * kSecondsPerDay, 125.0);
     EXPECT_EQ(ReadAsClock(elapsed), (MinutesAndSeconds{2, 5}));
+}
+
+TEST(TimeMessageTest, TheFixtureOfTheLargestRoundingReallyRoundsUpByHalfAStep) {
+    // Without this the StartRoundingAtItsLargest row would not reach the edge of the rounding.
+    const double roundedUp = static_cast<double>(StartAt(12, 0, 38, 132)) - At(12, 0, 38, 132);
+    EXPECT_GT(roundedUp * kSecondsPerDay, 0.00257);
 }
 
 TEST(TimeMessageTest, EveryStartSecondOfTheDayReadsTheRunItself) {

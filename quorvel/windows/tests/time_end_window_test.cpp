@@ -73,6 +73,9 @@ private slots:
             << QTime(8, 0, 0) << QTime(9, 3, 20) << "It took you 3 minutes and 20 seconds" << 3800;
         QTest::newRow("across midnight")
             << QTime(23, 59, 1) << QTime(0, 0, 2) << "It took you 1 minute and 1 second" << 61;
+        QTest::newRow("a second short of a day")
+            << QTime(6, 0, 0) << QTime(5, 59, 59) << "It took you 59 minutes and 59 seconds"
+            << 86399;
     }
     void measuresFromTheSharedStartTime() {
         QFETCH(QTime, start);
