@@ -21,8 +21,45 @@ bool Contains(const std::string& s, std::string_view any) {
 bool In(char c, std::string_view set) {
     return set.find(c) != std::string_view::npos;
 }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool IsNumberChar(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
+    return IsDigit(c) || c == '.';
+}
+
+// A "-" at the start of a text, or after one of these, is a sign, not a subtraction.
+constexpr std::string_view kBeforeSign = "(*+-/^cdfnpstuvz";
+
+bool EndsWithSign(const std::string& text) {
+    const size_t n = text.size();
+    return n > 0 && text[n - 1] == '-' && (n == 1 || In(text[n - 2], kBeforeSign));
+}
+
+// Appends a value text; a negative value after a sign takes the sign away ("--3" is 3).
+void AppendValue(std::string& text, std::string_view value) {
+    if (!value.empty() && value.front() == '-' && EndsWithSign(text)) {
+        text.pop_back();
+        value.remove_prefix(1);
+    }
+    text += value;
+}
+
+// Scientific form as the value text writes it, "2.5E21": the index just after the exponent's
+// digits when text[e] is such an "E" after a mantissa with a digit, else e.
+size_t ScientificEnd(const std::string& text, size_t mantissaBegin, size_t e) {
+    if (e >= text.size() || text[e] != 'E' || e + 1 >= text.size() || !IsDigit(text[e + 1]))
+        return e;
+    bool digit = false;
+    for (size_t i = mantissaBegin; i < e; ++i) digit = digit || IsDigit(text[i]);
+    if (!digit) return e;
+    size_t end = e + 1;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    return end;
+}
+
+long double OperandValue(std::string_view text, bool scientific) {
+    return scientific ? ConvertNumber(text) : ReadOperandText(text);
 }
 
 struct Bracket {
@@ -43,6 +80,12 @@ Bracket InnermostBracket(const std::string& t) {
 }
 
 }  // namespace
+
+std::string JoinValue(std::string left, std::string_view value, std::string_view right) {
+    AppendValue(left, value);
+    left += right;
+    return left;
+}
 
 void EvaluateEquation(const std::string& equation, long double& y, bool& mathError, long double x,
                       long double& prevTanArg, bool& tanCut, MessageSink& messages) {
@@ -88,15 +131,17 @@ void SubstituteX(std::string& text, long double x) {
         if (!left.empty() && !In(left.back(), kOperatorOrCode)) left += '*';
         std::string right = text.substr(p + 1);
         if (!right.empty() && !In(right.front(), kOperator)) right.insert(0, 1, '*');
-        text = left + value + right;
+        text = JoinValue(std::move(left), value, right);
     }
 }
 
 bool WriteBackValue(const std::string& left, const std::string& right, std::string& text,
                     long double value, Evaluation& evaluation) {
-    std::string t = value == 0 ? "0" : FormatValue(value);
-    if (!left.empty()) t = left + (In(left.back(), kOperatorOrCode) ? "" : "*") + t;
-    if (!right.empty()) t += (In(right.front(), kOperatorOrCode) ? "" : "*") + right;
+    std::string t = left;
+    if (!left.empty() && !In(left.back(), kOperatorOrCode)) t += '*';
+    AppendValue(t, value == 0 ? "0" : FormatValue(value));
+    if (!right.empty() && !In(right.front(), kOperatorOrCode)) t += '*';
+    t += right;
     if (Contains(t, "Ee")) {
         evaluation.messages.ShowMessage(
             "Intermediate calculation is more than 18 digits before decimal point. Closing");
@@ -110,15 +155,26 @@ bool WriteBackValue(const std::string& left, const std::string& right, std::stri
 LeftOperand ReadLeftOperand(const std::string& text, size_t op) {
     size_t begin = op;
     while (begin > 0 && IsNumberChar(text[begin - 1])) --begin;
+    bool scientific = false;
+    if (begin > 1 && text[begin - 1] == 'E' && IsNumberChar(text[begin - 2])) {
+        size_t mantissa = begin - 1;
+        while (mantissa > 0 && IsNumberChar(text[mantissa - 1])) --mantissa;
+        scientific = ScientificEnd(text, mantissa, begin - 1) == op;
+        if (scientific) begin = mantissa;
+    }
     if (begin > 0 && text[begin - 1] == '-' && (begin == 1 || In(text[begin - 2], "*+-/"))) --begin;
-    return {ReadOperandText(std::string_view(text).substr(begin, op - begin)), begin};
+    return {OperandValue(std::string_view(text).substr(begin, op - begin), scientific), begin};
 }
 
 RightOperand ReadRightOperand(const std::string& text, size_t op) {
     size_t end = op + 1;
     if (end < text.size() && text[end] == '-') ++end;
+    const size_t mantissa = end;
     while (end < text.size() && IsNumberChar(text[end])) ++end;
-    return {ReadOperandText(std::string_view(text).substr(op + 1, end - op - 1)), end};
+    const size_t scientificEnd = ScientificEnd(text, mantissa, end);
+    const bool scientific = scientificEnd != end;
+    end = scientificEnd;
+    return {OperandValue(std::string_view(text).substr(op + 1, end - op - 1), scientific), end};
 }
 
 void MulDivStage(std::string& segment, Evaluation& evaluation) {
@@ -136,7 +192,8 @@ void MulDivStage(std::string& segment, Evaluation& evaluation) {
             }
             value = Checked(left.value / right.value);
         }
-        segment = segment.substr(0, left.begin) + FormatValue(value) + segment.substr(right.end);
+        segment = JoinValue(segment.substr(0, left.begin), FormatValue(value),
+                            std::string_view(segment).substr(right.end));
     }
 }
 

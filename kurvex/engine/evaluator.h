@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "message_sink.h"
 
@@ -36,6 +37,11 @@ void SubstituteX(std::string& text, long double x);
 bool WriteBackValue(const std::string& left, const std::string& right, std::string& text,
                     long double value, Evaluation& evaluation);
 
+// left + value + right, where a negative value written right after a sign "-" takes that sign
+// away: "2*-" and "-3" give "2*3". A "-" at the start of left, or after "(", an operator or a
+// code letter, is a sign; after a digit, "." or ")" it is a subtraction and stays.
+std::string JoinValue(std::string left, std::string_view value, std::string_view right);
+
 // Positions are 0-based indices into the text.
 struct LeftOperand {
     long double value;
@@ -47,9 +53,10 @@ struct RightOperand {
 };
 
 // The number just before the operator at index op; its "-" belongs to it at the start of the
-// text or after one of * + - /.
+// text or after one of * + - /. A value text in scientific form ("-2.5E21") is one number.
 LeftOperand ReadLeftOperand(const std::string& text, size_t op);
-// The number just after the operator or code letter at index op, with an optional "-".
+// The number just after the operator or code letter at index op, with an optional "-"; a value
+// text in scientific form ("2.5E21") is one number. A typed lower-case "e" is not read.
 RightOperand ReadRightOperand(const std::string& text, size_t op);
 
 // Products and quotients from the left; division by 0 sets mathError.

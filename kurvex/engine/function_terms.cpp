@@ -58,7 +58,10 @@ long double ReduceAngle(long double a) {
     return a - std::trunc(a * 0.5L * kOneOverPi) * 2 * kPi;
 }
 
-long double TrigValue(char letter, long double a) {
+}  // namespace
+
+long double TrigTermValue(char letter, long double a) {
+    if ((letter == 'u' || letter == 'z') && std::fabs(a) > 1) return 0;
     switch (letter) {
         case 's':
             return std::fabs(a) >= kTrigOperandLimit ? 0 : std::sin(a);
@@ -74,8 +77,6 @@ long double TrigValue(char letter, long double a) {
     return 0;
 }
 
-}  // namespace
-
 void PowerStage(std::string& segment, Evaluation& evaluation) {
     for (size_t p = segment.find('^'); p != std::string::npos && !evaluation.mathError;
          p = segment.find('^')) {
@@ -87,8 +88,8 @@ void PowerStage(std::string& segment, Evaluation& evaluation) {
                 evaluation.mathError = true;
                 return;
             }
-            segment = segment.substr(0, base.begin) + FormatValue(Power(b, e)) +
-                      segment.substr(exponent.end);
+            segment = JoinValue(segment.substr(0, base.begin), FormatValue(Power(b, e)),
+                                std::string_view(segment).substr(exponent.end));
         } catch (const InvalidOperationFault&) {
             evaluation.mathError = true;
             return;
@@ -115,21 +116,25 @@ void LogStage(std::string& segment, Evaluation& evaluation) {
 
 void LogTerm(std::string& segment, size_t letter, LogKind kind, Evaluation& evaluation) {
     const RightOperand operand = ReadRightOperand(segment, letter);
-    const long double a = operand.value;
     long double value = 0;
-    try {
-        if ((IsLogOfNumber(kind) && a <= 0) || std::fabs(a) > kLogOperandLimit ||
-            !WithinAntiLogLimits(kind, a)) {
-            evaluation.mathError = true;
-            return;
-        }
-        value = LogValue(kind, a);
-    } catch (const MathFault&) {
+    if (!LogTermValue(kind, operand.value, value)) {
         evaluation.mathError = true;
         return;
     }
     WriteBackValue(segment.substr(0, letter), segment.substr(operand.end), segment, value,
                    evaluation);
+}
+
+bool LogTermValue(LogKind kind, long double a, long double& value) {
+    if ((IsLogOfNumber(kind) && a <= 0) || std::fabs(a) > kLogOperandLimit ||
+        !WithinAntiLogLimits(kind, a))
+        return false;
+    try {
+        value = LogValue(kind, a);
+    } catch (const MathFault&) {
+        return false;
+    }
+    return true;
 }
 
 // An arc sine or cosine outside -1..1, and a tan exactly at an asymptote, become 0 and the
@@ -140,11 +145,7 @@ void TrigStage(std::string& segment, Evaluation& evaluation) {
         const char letter = segment[p];
         const RightOperand operand = ReadRightOperand(segment, p);
         const long double a = operand.value;
-        long double value = 0;
-        if (letter == 't')
-            value = TanTerm(a, evaluation);
-        else if ((letter != 'u' && letter != 'z') || std::fabs(a) <= 1)
-            value = TrigValue(letter, a);
+        const long double value = letter == 't' ? TanTerm(a, evaluation) : TrigTermValue(letter, a);
         if (!WriteBackValue(segment.substr(0, p), segment.substr(operand.end), segment, value,
                             evaluation))
             return;

@@ -22,6 +22,14 @@ void LogTerm(std::string& segment, size_t letter, LogKind kind, Evaluation& eval
 // A tan value is limited to ±100 and tanCut tells the caller to cut the curve at this X.
 void TrigStage(std::string& segment, Evaluation& evaluation);
 
+// The value of a log or anti-log term of operand a; false when the operand is refused or the
+// computation fails, which the term turns into mathError.
+bool LogTermValue(LogKind kind, long double a, long double& value);
+
+// The value of a sine, cosine or arc term ("s", "c", "u", "z", "v") of operand a. An arc sine
+// or cosine outside -1..1 is 0, and so are sine and cosine of operands of 2^63 or more.
+long double TrigTermValue(char letter, long double a);
+
 // The tan rule for operand a: reads and replaces prevTanArg, may set tanCut.
 long double TanTerm(long double a, Evaluation& evaluation);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "number_texts.h"
+#include "once_messages.h"
 #include "plot.h"
 #include "scales.h"
 
@@ -42,11 +43,12 @@ void Grapher::PrepareRun(const Boxes& boxes, const Services& services) {
     if (!boxes.HighLim.empty() && !boxes.LowLim.empty()) ReadLimits(boxes, services);
 }
 
-// The high limit is read first: when the low one fails, the high one is already taken.
+// The high limit is read first: when the low one fails, the high one is already taken. Each is
+// multiplied by pi as it is read, and a product beyond the range fails before it is stored.
 void Grapher::ReadLimits(const Boxes& boxes, const Services& services) {
     const long double factor = timesPi_ ? kPi : 1;
-    highX_ = BoxNumber(boxes.HighLim, services.decimalSeparator) * factor;
-    lowX_ = BoxNumber(boxes.LowLim, services.decimalSeparator) * factor;
+    highX_ = Checked(BoxNumber(boxes.HighLim, services.decimalSeparator) * factor);
+    lowX_ = Checked(BoxNumber(boxes.LowLim, services.decimalSeparator) * factor);
     prevTanArg_ = lowX_;
     xRange_ = Checked(highX_ - lowX_);
     xIncrement_ = xRange_ / state_.PictureWidth;
@@ -62,14 +64,18 @@ void Grapher::GoButtonClick(Boxes& boxes, Services& services) {
         syntaxError_ = false;
         return;
     }
+    // The engine's message is shown once for the whole Go; later samples that meet it are
+    // still math errors.
+    OnceMessages once(services.messages);
+    Services go{once, services.picture, services.decimalSeparator, services.lowerCase};
     if (lowX_ < highX_) {
         long double maxY = 0, xAtMaxY = 0;
-        ScanRange(maxY, xAtMaxY, boxes, services);
+        ScanRange(maxY, xAtMaxY, boxes, go);
         if (!anyValid_) return;
-        Draw(services, maxY, boxes);
+        Draw(go, maxY, boxes);
     }
-    if (!boxes.SpecX.empty()) EvaluateSpecificX(boxes, services);
-    WriteTable(services);
+    if (!boxes.SpecX.empty()) EvaluateSpecificX(boxes, go);
+    WriteTable(go);
 }
 
 void Grapher::ScanRange(long double& maxY, long double& xAtMaxY, Boxes& boxes, Services& services) {

@@ -47,11 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(1/3)*3", 0, "0.999999999999999999"}, Case{"1/3*3", 0, "0.999999999999999999"},
         Case{"10^-20*10000", 0, "0.000000000000000000"},
         Case{"x/3", 1e17L, "33333333333333333.300000000000000000"},
-        // the final conversion understands exponents, the operand readers do not
+        // the final conversion understands exponents; the operand readers take the value
+        // text's scientific form as one number, but not a typed "e"
         Case{"10^20", 0, "1E20"}, Case{"(2e3)", 0, "2000.000000000000000000"},
         Case{"2e3", 0, "2000.000000000000000000"}, Case{"2e3+1", 0, "4.000000000000000000"},
+        Case{"10^20+5", 0, "1E20"}, Case{"10^20*2", 0, "2E20"}, Case{"x+1", 1e18L, "1E18"},
+        Case{"x*1", 1e18L, "1E18"}, Case{"x-1", -1e18L, "-1E18"}, Case{"2.5*10^21*2", 0, "5E21"},
+        Case{"x/100", 1e19L, "100000000000000000.000000000000000000"},
+        Case{"1+x/10^3", 1e20L, "100000000000000001.000000000000000000"},
         // operators the check lets through
         Case{"2+", 0, "2.000000000000000000"}, Case{"2**3", 0, "0.000000000000000000"}),
+    NamedBy<&Case::equation>());
+
+// A negative value written right after a sign "-" cancels it, wherever the value comes from: X,
+// a bracket, a function term or a stage. The values are a pocket calculator's, with the
+// language's own reading of a leading minus before a power ("-2^2" is 4).
+INSTANTIATE_TEST_SUITE_P(
+    NegativeValueAfterASign, EvaluateTest,
+    ::testing::Values(
+        Case{"-x", -2, "2.000000000000000000"}, Case{"-(x)", -3, "3.000000000000000000"},
+        Case{"-(x)", 3, "-3.000000000000000000"}, Case{"x*-x", -3, "-9.000000000000000000"},
+        Case{"x*-x", 3, "-9.000000000000000000"}, Case{"x/-x", -3, "-1.000000000000000000"},
+        Case{"-x+x", -7, "0.000000000000000000"}, Case{"-x-x", -3, "6.000000000000000000"},
+        Case{"x^-x", -2, "4.000000000000000000"}, Case{"x^-x", 2, "0.250000000000000000"},
+        Case{"2^-x", -2, "4.000000000000000000"}, Case{"--(x)", -3, "-3.000000000000000000"},
+        Case{"-sin(x)", -1, "0.841470984807896507"}, Case{"-sin(x)", 1, "-0.841470984807896507"},
+        Case{"sin-x", -1, "0.841470984807896507"}, Case{"logd-x", -100, "2.000000000000000000"},
+        Case{"-logn(x)", 0.5L, "0.693147180559945309"},
+        Case{"-(x*x*x)", -2, "8.000000000000000000"}, Case{"3*-x^2", -2, "12.000000000000000000"},
+        Case{"3*-x^2", 2, "12.000000000000000000"}, Case{"--2*3", 0, "6.000000000000000000"},
+        // a "-" after a number is a subtraction: both signs stay and are read as such
+        Case{"5--2", 0, "7.000000000000000000"}, Case{"2-x", -3, "5.000000000000000000"},
+        Case{"x-x", -3, "0.000000000000000000"}, Case{"(2)-x", -3, "5.000000000000000000"},
+        Case{"2-(x)", -3, "5.000000000000000000"}),
     NamedBy<&Case::equation>());
 
 TEST(EvaluateEquation, FunctionOfAProductTakesOnlyTheNumberAfterIt) {
@@ -105,7 +133,6 @@ TEST(EvaluateEquation, FaultsThatEscapeToTheCaller) {
     EXPECT_THROW(EvaluateTyped(""), ConversionFault);
     EXPECT_THROW(EvaluateTyped("()"), ConversionFault);
     EXPECT_THROW(EvaluateTyped("1.2.3+x"), ConversionFault);
-    EXPECT_THROW(EvaluateTyped("10^20*2"), ConversionFault);  // "1E40.0..." is left behind
     EXPECT_THROW(EvaluateTyped("10^5000"), OverflowFault);
     EXPECT_THROW(EvaluateTyped("(10^5000)"), OverflowFault);
     EXPECT_THROW(EvaluateTyped("(" + std::string(3000, '9') + "*" + std::string(3000, '9') + ")"),
@@ -207,7 +234,11 @@ TEST(ReadLeftOperand, TakesAMinusOnlyAfterAnOperatorOrAtTheStart) {
                                            {"2*-3^2", 4, -3, 2},
                                            {"2-3^2", 3, 3, 2},
                                            {"s-3^2", 3, 3, 2},
-                                           {"1E20*2", 4, 20, 2},
+                                           {"1E20*2", 4, 1e20L, 0},
+                                           {"2-2.5E21^2", 8, 2.5e21L, 2},
+                                           {"2*-2.5E21/2", 9, -2.5e21L, 2},
+                                           {"2e3*2", 3, 3, 2},
+                                           {"1E2.5*2", 5, 2.5L, 2},
                                            {"*2", 0, 0, 0},
                                            {"-.5/2", 3, -0.5, 0}}) {
         const LeftOperand left = ReadLeftOperand(row.text, row.op);
@@ -227,7 +258,10 @@ TEST(ReadRightOperand, TakesAnOptionalMinusAndTheNumber) {
                                            {"s", 0, 0, 1},
                                            {"2^", 1, 0, 2},
                                            {"2^-", 1, 0, 3},
-                                           {"2*3E20", 1, 3, 3},
+                                           {"2*3E20", 1, 3e20L, 6},
+                                           {"2*-3.5E20+1", 1, -3.5e20L, 9},
+                                           {"2*3e20", 1, 3, 3},
+                                           {"2*3E", 1, 3, 3},
                                            {"2^--3", 1, 0, 3}}) {
         const RightOperand right = ReadRightOperand(row.text, row.op);
         EXPECT_EQ(right.value, row.value) << row.text;

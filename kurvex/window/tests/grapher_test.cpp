@@ -158,7 +158,11 @@ TEST_F(GrapherTest, SpecificXTexts) {
     for (const Row& row :
          {Row{"x/3", "1", "0.333333333333333"}, Row{"1/x", "0", "Math Error at that value"},
           Row{"tan(x)/0", "1.5707", "TanLimit - curve cut"},
-          Row{"x*1000000000000000000", "3", "3E18"}}) {
+          Row{"x*1000000000000000000", "3", "3E18"},
+          // a value of 18 digits or more is read whole by the next stage
+          Row{"x*1", "1000000000000000000", "1E18"}, Row{"x+1", "1e18", "1E18"},
+          // a negative X after a sign
+          Row{"-x", "-2", "2"}, Row{"x*-x", "-3", "-9"}, Row{"x/-x", "-3", "-1"}}) {
         Go(row.equation, "", "", row.specX);
         EXPECT_EQ(boxes.SpecY, row.specY) << row.equation;
     }
@@ -256,10 +260,25 @@ TEST_F(GrapherTest, UpperCaseEquationsAreLowerCasedButDrawnAsTyped) {
     EXPECT_TRUE(Wrote("SIN(X)+2"));
 }
 
-TEST_F(GrapherTest, EighteenDigitMessageOncePerSample) {
+TEST_F(GrapherTest, EighteenDigitMessageOncePerGo) {
+    const std::vector<std::string> once{
+        "Intermediate calculation is more than 18 digits before decimal point. Closing"};
     Go("(x)+2e3", "-1", "1");
-    EXPECT_EQ(messages.texts.size(), static_cast<size_t>(kW));
+    EXPECT_EQ(messages.texts, once);
     EXPECT_TRUE(Wrote("Math Error for all values within limits"));
+
+    // (x^20) passes 18 digits from X = 8 on: a math error in every such row, and the specific
+    // X meets it too, all under one message.
+    messages.texts.clear();
+    Go("(x^20)", "0", "100", "9");
+    EXPECT_EQ(messages.texts, once);
+    EXPECT_EQ(boxes.SpecY, "Math Error at that value");
+    EXPECT_EQ(grapher.Cell(1, 15), "317121193893399322.000000000000000000");  // 7.5^20
+    for (int i = 16; i <= kW; ++i) EXPECT_EQ(grapher.Cell(1, i), "      MathError") << i;
+
+    // The next Go shows it again.
+    Go("(x^20)", "0", "100");
+    EXPECT_EQ(messages.texts, std::vector<std::string>(2, once[0]));
 }
 
 TEST_F(GrapherTest, TextsUseTheLocaleSeparator) {
@@ -285,6 +304,34 @@ TEST_F(GrapherTest, StoreAndTableFollowAWideWindow) {
     EXPECT_EQ(grapher.TableRowCount(), 1902);
     EXPECT_EQ(grapher.Cell(0, 1901), "1901.000000000000000000");
     EXPECT_EQ(grapher.Cell(1, 1901), "1901.000000000000000000");
+}
+
+TEST_F(GrapherTest, LimitTimesPiBeyondTheRangeFailsBeforeItIsStored) {
+    boxes.PiItemIndex = 1;
+    EXPECT_THROW(Go("x", "-1", "1e4932"), OverflowFault);
+    EXPECT_EQ(grapher.HighX(), 0);
+    EXPECT_EQ(grapher.LowX(), 0);
+
+    // A Go without limits now shows what it shows on a fresh window.
+    Go("x", "", "");
+    Grapher fresh;
+    fresh.Resize(kW, 100, 208);
+    Boxes freshBoxes = boxes;
+    freshBoxes.MaxX = freshBoxes.MaxY = "";
+    fresh.GoButtonClick(freshBoxes, services);
+    EXPECT_EQ(boxes.MaxX, "");
+    EXPECT_EQ(boxes.MaxY, "");
+    EXPECT_TRUE(picture.steps.empty());
+    for (int i = 0; i <= kW; ++i) {
+        EXPECT_EQ(grapher.Cell(0, i), fresh.Cell(0, i)) << i;
+        EXPECT_EQ(grapher.Cell(1, i), fresh.Cell(1, i)) << i;
+    }
+    EXPECT_EQ(grapher.Cell(1, kW), kZero);
+
+    // The low limit fails the same way, after the high one was taken.
+    EXPECT_THROW(Go("x", "-1e4932", "1"), OverflowFault);
+    EXPECT_EQ(grapher.HighX(), Grapher::kPi);
+    EXPECT_EQ(grapher.LowX(), 0);
 }
 
 TEST_F(GrapherTest, LimitsBeyondTheRangeAreAConversionFailure) {
