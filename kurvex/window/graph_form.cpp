@@ -96,6 +96,8 @@ void TGraphForm::CreateControls() {
         b->setObjectName(QString::fromUtf8(name));
         b->setToolTip(QString::fromUtf8(hint));
         b->setAutoDefault(true);  // Enter presses the focused button, as the space bar does
+        // The buttons are 37 pixels wide: a smaller face fits "Clear".
+        b->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
@@ -235,7 +237,6 @@ MeasuredWidths TGraphForm::MeasureWidths() const {
     m.specYLabel = width(SpecYLabel);
     m.maxXLabel = width(MaxXLabel);
     m.maxYLabel = width(MaxYLabel);
-    m.button = std::max(37, ClearButton->fontMetrics().horizontalAdvance(ClearButton->text()) + 16);
     return m;
 }
 
@@ -302,7 +303,9 @@ Boxes TGraphForm::ReadBoxes() const {
 void TGraphForm::ShowBoxes(const Boxes& b) {
     const auto show = [](QLineEdit* edit, const std::string& text) {
         const QString shown = QString::fromStdString(text);
-        if (edit->text() != shown) edit->setText(shown);
+        if (edit->text() == shown) return;
+        edit->setText(shown);
+        edit->setCursorPosition(0);  // a value too long for the box shows its first digits
     };
     show(SpecYEdit, b.SpecY);
     show(MaxXEdit, b.MaxX);

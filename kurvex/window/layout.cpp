@@ -11,6 +11,7 @@ constexpr int kHighLabelTop = 21;
 constexpr int kSecondRowEditTop = 45;
 constexpr int kSecondRowLabelTop = 49;
 constexpr int kEditHeight = 24;
+constexpr int kButtonWidth = 37;
 constexpr int kButtonHeight = 26;
 constexpr int kLabelHeight = 17;
 constexpr int kRadioGroupWidth = 70;
@@ -29,9 +30,9 @@ void LayOutFirstRow(Layout& l, const MeasuredWidths& m) {
     l.equationLabel = Label(kEquationLabelLeft, kFirstRowTop, m.equationLabel);
     const int editLeft = l.equationLabel.right() + 2;
     l.equationEdit = Edit(editLeft, kFirstRowTop, w / 2 - editLeft);
-    l.goButton = {w / 2 + 2, kFirstRowTop, m.button, kButtonHeight};
-    l.clearButton = {l.goButton.right() + 2, kFirstRowTop, m.button, kButtonHeight};
-    l.exitButton = {l.clearButton.right() + 2, kFirstRowTop, m.button, kButtonHeight};
+    l.goButton = {w / 2 + 2, kFirstRowTop, kButtonWidth, kButtonHeight};
+    l.clearButton = {l.goButton.right() + 2, kFirstRowTop, kButtonWidth, kButtonHeight};
+    l.exitButton = {l.clearButton.right() + 2, kFirstRowTop, kButtonWidth, kButtonHeight};
     l.piRadioGroup = {w - kRadioGroupWidth, kFirstRowTop, kRadioGroupWidth, kRadioGroupHeight};
     l.lowLimLabel = Label(l.exitButton.right() + 2, kFirstRowTop, m.lowLimLabel);
     l.highLimLabel = Label(l.lowLimLabel.left + (w - 80 - l.exitButton.right()) / 2, kHighLabelTop,
@@ -71,8 +72,7 @@ void LayOutPages(Layout& l) {
 
 Layout FormCreateLayout(int screenWidth, int screenHeight, const MeasuredWidths& widths) {
     Layout l;
-    l.windowWidth = static_cast<int>(
-        Round(static_cast<long double>(screenWidth) * static_cast<long double>(0.99)));
+    l.windowWidth = static_cast<int>(Round(static_cast<long double>(screenWidth) * 0.99L));
     l.windowHeight = screenHeight;
     LayOutFirstRow(l, widths);
     LayOutSecondRow(l, widths);

@@ -8,10 +8,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Widths the window measures from its fonts: the labels' texts and the buttons.
+// Widths the window measures from its fonts: the labels' texts. The buttons keep their
+// designed size whatever their captions' face.
 struct MeasuredWidths {
     int equationLabel = 70, lowLimLabel = 45, highLimLabel = 50, specXLabel = 55, specYLabel = 50,
-        maxXLabel = 40, maxYLabel = 40, button = 37;
+        maxXLabel = 40, maxYLabel = 40;
 };
 
 // Where every part of the window stands, computed from the screen size alone.
@@ -25,8 +26,9 @@ struct Layout {
     int tableColumnWidth = 0;
 };
 
-// The window's width is 99% of the screen's (rounded halves to even, with 0.99 held as a
-// double, as the window has always computed it); everything else follows from it.
+// The window's width is 99% of the screen's, rounded halves to even, with 0.99 held in extended
+// precision so that a screen width ending in 50 gives an exact half; everything else follows
+// from it.
 Layout FormCreateLayout(int screenWidth, int screenHeight, const MeasuredWidths& widths);
 
 }  // namespace kurvex

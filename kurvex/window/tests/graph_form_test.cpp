@@ -3,12 +3,15 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -29,6 +32,57 @@ int NonWhitePixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != qRgb(255, 255, 255);
     return count;
 }
+
+// Where a control stands across the band: its left and its width.
+struct Placement {
+    int screenWidth, screenHeight;
+    const char* control;
+    int left, width;
+};
+
+// Worked by hand from the layout steps, with the labels as wide as their captions in the
+// window's 14-pixel DejaVu Sans plus 4 (Low X 46, High X 50, Spec Y 51, MaxX 43, MaxY 41) and
+// " Equation" in 15 pixels (75). At 1024 × 768: W = 1014; Go at 1014 div 2 + 2 = 509, Clear at
+// 509 + 37 + 2 = 548, Exit at 587; Low X label at 587 + 37 + 2 = 626; High X label at
+// 626 + (1014 − 80 − 624) div 2 = 781; Low X box at 626 + 46 + 2 = 674, 781 − 672 − 2 = 107 wide.
+const Placement kBandPlacements[] = {
+    // 800 × 600: W = 792
+    {800, 600, "GoButton", 398, 37},
+    {800, 600, "ClearButton", 437, 37},
+    {800, 600, "ExitButton", 476, 37},
+    {800, 600, "LowLimLabel", 515, 46},
+    {800, 600, "LowLimEdit", 563, 51},
+    {800, 600, "HighLimLabel", 614, 50},
+    {800, 600, "HighLimEdit", 666, 54},
+    {800, 600, "SpecXEdit", 85, 51},
+    {800, 600, "SpecYEdit", 191, 144},
+    {800, 600, "MaxXEdit", 382, 144},
+    {800, 600, "MaxYEdit", 571, 144},
+    // 1024 × 768: W = 1014
+    {1024, 768, "GoButton", 509, 37},
+    {1024, 768, "ClearButton", 548, 37},
+    {1024, 768, "ExitButton", 587, 37},
+    {1024, 768, "LowLimLabel", 626, 46},
+    {1024, 768, "LowLimEdit", 674, 107},
+    {1024, 768, "HighLimLabel", 781, 50},
+    {1024, 768, "HighLimEdit", 833, 109},
+    {1024, 768, "SpecXEdit", 85, 107},
+    {1024, 768, "SpecYEdit", 247, 199},
+    {1024, 768, "MaxXEdit", 493, 199},
+    {1024, 768, "MaxYEdit", 737, 199},
+    // 1920 × 1080: W = 1901
+    {1920, 1080, "GoButton", 952, 37},
+    {1920, 1080, "ClearButton", 991, 37},
+    {1920, 1080, "ExitButton", 1030, 37},
+    {1920, 1080, "LowLimLabel", 1069, 46},
+    {1920, 1080, "LowLimEdit", 1117, 329},
+    {1920, 1080, "HighLimLabel", 1446, 50},
+    {1920, 1080, "HighLimEdit", 1498, 331},
+    {1920, 1080, "SpecXEdit", 85, 329},
+    {1920, 1080, "SpecYEdit", 469, 421},
+    {1920, 1080, "MaxXEdit", 937, 421},
+    {1920, 1080, "MaxYEdit", 1403, 421},
+};
 
 int RedPixels(const QImage& image) {
     int count = 0;
@@ -86,6 +140,43 @@ private slots:
         QCOMPARE(Find<QWidget>("GroupBox1")->geometry(), QRect(0, 0, 1014, 78));
         QCOMPARE(Find<QTabWidget>("PageControl1")->geometry(), QRect(0, 78, 1014, 660));
         QCOMPARE(Table()->rowCount(), 1014);
+    }
+
+    void controlsStandWhereTheLayoutPutsThem() {
+        QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("DejaVu Sans"));
+        QSize built(1024, 768);
+        for (const Placement& p : kBandPlacements) {
+            const QSize screen(p.screenWidth, p.screenHeight);
+            if (screen != built) {
+                form = std::make_unique<TGraphForm>(screen, &boxes);
+                built = screen;
+            }
+            const QWidget* control = Find<QWidget>(p.control);
+            const QByteArray where = QByteArray::number(p.screenWidth) + " " + p.control;
+            QVERIFY2(control->x() == p.left && control->width() == p.width,
+                     where + ": " + QByteArray::number(control->x()) + ", " +
+                         QByteArray::number(control->width()) + " wide");
+        }
+    }
+
+    // The buttons keep their designed 37 × 26; their captions' face is small enough to fit.
+    void buttonCaptionsFitTheirDesignedSize() {
+        for (const char* name : {"GoButton", "ClearButton", "ExitButton"}) {
+            auto* button = Find<QPushButton>(name);
+            QCOMPARE(button->size(), QSize(37, 26));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int caption = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(caption <= inside.width(), QByteArray(name) + ": caption " +
+                                                    QByteArray::number(caption) + " wider than " +
+                                                    QByteArray::number(inside.width()));
+        }
+        QCOMPARE(Find<QPushButton>("GoButton")->text(), QStringLiteral("Go"));
+        QCOMPARE(Find<QPushButton>("ClearButton")->text(), QStringLiteral("Clear"));
+        QCOMPARE(Find<QPushButton>("ExitButton")->text(), QStringLiteral("Exit"));
     }
 
     void startState() {
@@ -211,6 +302,29 @@ private slots:
         // Go leaves the page shown alone.
         QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget()->objectName(),
                  QStringLiteral("HelpSheet"));
+    }
+
+    // Values wider than their boxes show their first digits, not their last decimals.
+    void longOutputsShowTheirStart() {
+        form = std::make_unique<TGraphForm>(QSize(800, 600), &boxes);
+        Find<QRadioButton>("UnitsItem")->click();
+        Go("x", "0", "2000000000", "-0.000123456789012345");
+        const struct {
+            const char* box;
+            QString text;
+        } rows[] = {{"SpecYEdit", "-0.000123456789012345"},
+                    {"MaxXEdit", "2000000000.000000000000000000"},
+                    {"MaxYEdit", "2000000000.000000000000000000"}};
+        for (const auto& row : rows) {
+            QLineEdit* box = Edit(row.box);
+            QCOMPARE(box->text(), row.text);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > box->width(), row.box);
+            QCOMPARE(box->cursorPosition(), 0);
+            box->grab();  // painting scrolls the text to where the cursor stands
+            const int cursorLeft = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            QVERIFY2(cursorLeft < 8,
+                     QByteArray(row.box) + " shows from " + QByteArray::number(cursorLeft));
+        }
     }
 
     void numberTextsFollowTheLocale() {

@@ -22,24 +22,42 @@ TEST(FormCreateLayout, WindowWidthIsNinetyNinePercentRoundedHalvesToEven) {
     struct Row {
         int screen, window;
     };
-    // 0.99 is held as a double, a little below 0.99: 1050 gives 1039.4999..., hence 1039.
-    for (const Row& row : {Row{1024, 1014}, Row{1050, 1039}, Row{1920, 1901}, Row{800, 792},
-                           Row{850, 841}, Row{848, 840}, Row{2560, 2534}}) {
+    // 1050 × 0.99 is exactly 1039.5 and 850 × 0.99 exactly 841.5: the halves go to the even
+    // neighbours 1040 and 842, and 1650 × 0.99 = 1633.5 to 1634; 940.5 and 1138.5 go down.
+    for (const Row& row :
+         {Row{1024, 1014}, Row{1050, 1040}, Row{1920, 1901}, Row{800, 792}, Row{850, 842},
+          Row{848, 840}, Row{2560, 2534}, Row{1650, 1634}, Row{950, 940}, Row{1150, 1138}}) {
         EXPECT_EQ(FormCreateLayout(row.screen, 600, MeasuredWidths{}).windowWidth, row.window)
             << row.screen;
+    }
+}
+
+// S × 99 / 100 in integers, the quotient rounded halves to even: what 0.99 in extended
+// precision must give for every screen width, where a double 0.99 falls short at the halves.
+TEST(FormCreateLayout, WindowWidthMatchesExactIntegerArithmeticUpToTenThousand) {
+    for (int screen = 0; screen <= 10000; ++screen) {
+        const int hundredths = screen * 99;
+        int expected = hundredths / 100;
+        const int remainder = hundredths % 100;
+        if (remainder > 50 || (remainder == 50 && expected % 2 == 1)) ++expected;
+        ASSERT_EQ(FormCreateLayout(screen, 600, MeasuredWidths{}).windowWidth, expected) << screen;
     }
 }
 
 TEST(FormCreateLayout, ControlsFollowOneAnotherAcrossTheBand) {
     MeasuredWidths widths;
     widths.equationLabel = 66;
-    widths.button = 48;
+    widths.lowLimLabel = 48;
     widths.maxXLabel = 38;
     for (int screen : {848, 1024, 1280, 1920}) {
         const Layout l = FormCreateLayout(screen, 700, widths);
         const int w = l.windowWidth;
         EXPECT_EQ(l.equationEdit.left, l.equationLabel.right() + 2);
         EXPECT_EQ(l.equationEdit.right(), w / 2);
+        for (const Rect& button : {l.goButton, l.clearButton, l.exitButton}) {
+            EXPECT_EQ(button.width, 37) << "the buttons keep their designed size";
+            EXPECT_EQ(button.height, 26);
+        }
         EXPECT_EQ(l.clearButton.left, l.goButton.right() + 2);
         EXPECT_EQ(l.exitButton.left, l.clearButton.right() + 2);
         EXPECT_EQ(l.lowLimLabel.left, l.exitButton.right() + 2);
