@@ -173,6 +173,20 @@ std::string FormatValue(long double value) {
     return std::string(buffer, out);
 }
 
+ValueTextReading ReadBackValue(long double value) {
+    if (!std::isfinite(value)) ThrowNotFinite(value);
+    const long double magnitude = std::fabs(value);
+    if (magnitude >= kPow10Real.at[kSignificant])
+        return {ConvertNumber(ScientificText(ToScientific(magnitude))), true};
+    const int decimals = magnitude < 1 ? kDecimals : kSignificant - 1 - DecimalExponent(magnitude);
+    const uint64_t scaled = RoundScaled(magnitude, decimals);
+    if (decimals == 0 && scaled >= kPow10[kSignificant]) return {kPow10Real.at[kSignificant], true};
+    // Reading the text back divides its digits by a power of ten, correctly rounded once; the
+    // same rational divided the same way gives the same value.
+    const auto digits = static_cast<long double>(scaled);
+    return {decimals == 0 ? digits : digits / kPow10Real.at[decimals], false};
+}
+
 namespace {
 
 struct NumberShape {

@@ -11,6 +11,15 @@ namespace kurvex {
 // precede the point. Zero never carries a sign. A value that is not finite raises a math fault.
 std::string FormatValue(long double value);
 
+// What FormatValue(value) reads back as, found without writing the text: the magnitude that
+// ReadOperandText (ConvertNumber for the scientific form) gives for the text without its sign,
+// and whether the text is in scientific form. Raises the same faults as FormatValue.
+struct ValueTextReading {
+    long double magnitude;
+    bool scientific;
+};
+ValueTextReading ReadBackValue(long double value);
+
 // The value of an operand text: an optional leading "-", then digits with at most one ".".
 // A text without any digit reads as 0. A second "." or any other character raises the
 // conversion fault; a value beyond the extended range raises the overflow fault.

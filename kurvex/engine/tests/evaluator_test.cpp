@@ -11,6 +11,14 @@
 namespace kurvex {
 namespace {
 
+using reference::AddSubStage;
+using reference::LeftOperand;
+using reference::ReadLeftOperand;
+using reference::ReadRightOperand;
+using reference::RightOperand;
+using reference::SubstituteX;
+using reference::WriteBackValue;
+
 constexpr const char* kEighteenDigits =
     "Intermediate calculation is more than 18 digits before decimal point. Closing";
 

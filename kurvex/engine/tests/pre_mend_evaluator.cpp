@@ -5,6 +5,9 @@
 namespace kurvex::pre_mend {
 namespace {
 
+using reference::LeftOperand;
+using reference::RightOperand;
+
 constexpr std::string_view kOperatorOrCode = "()*+-/^cdfnpstuvz";
 constexpr std::string_view kOperator = "()*+-/^";
 
@@ -35,7 +38,7 @@ std::string Joined(const std::string& left, const std::string& value, const std:
 }
 
 void SubstituteX(std::string& text, long double x) {
-    const std::string value = FormatValue(x);
+    const std::string value = ::kurvex::FormatValue(x);
     for (size_t p = text.find('x'); p != std::string::npos; p = text.find('x')) {
         std::string left = text.substr(0, p);
         if (!left.empty() && !In(left.back(), kOperatorOrCode)) left += '*';
@@ -51,7 +54,7 @@ bool WriteBack(const std::string& left, const std::string& right, std::string& t
     if (!left.empty() && !In(left.back(), kOperatorOrCode)) t += '*';
     std::string tail = right;
     if (!right.empty() && !In(right.front(), kOperatorOrCode)) tail.insert(0, 1, '*');
-    t = Joined(t, value == 0 ? "0" : FormatValue(value), tail);
+    t = Joined(t, value == 0 ? "0" : ::kurvex::FormatValue(value), tail);
     if (Contains(t, "Ee")) {
         evaluation.messages.ShowMessage(
             "Intermediate calculation is more than 18 digits before decimal point. Closing");
@@ -93,8 +96,8 @@ void Products(std::string& segment, Evaluation& evaluation) {
             }
             value = Checked(left.value / right.value);
         }
-        segment =
-            Joined(segment.substr(0, left.begin), FormatValue(value), segment.substr(right.end));
+        segment = Joined(segment.substr(0, left.begin), ::kurvex::FormatValue(value),
+                         segment.substr(right.end));
     }
 }
 
@@ -105,7 +108,7 @@ void Sums(std::string& segment) {
         const RightOperand right = ReadRightOperand(segment, p);
         const long double value =
             Checked(segment[p] == '+' ? left.value + right.value : left.value - right.value);
-        segment = FormatValue(value) + segment.substr(right.end);
+        segment = ::kurvex::FormatValue(value) + segment.substr(right.end);
     }
 }
 
@@ -120,7 +123,7 @@ void Powers(std::string& segment, Evaluation& evaluation) {
                 evaluation.mathError = true;
                 return;
             }
-            segment = Joined(segment.substr(0, base.begin), FormatValue(Power(b, e)),
+            segment = Joined(segment.substr(0, base.begin), ::kurvex::FormatValue(Power(b, e)),
                              segment.substr(exponent.end));
         } catch (const InvalidOperationFault&) {
             evaluation.mathError = true;

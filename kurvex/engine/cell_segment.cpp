@@ -1,0 +1,253 @@
+// The stages of a bracket-free segment over cells. Each stage is one pass from left to right:
+// the text before the operator it has reached is already final for this stage, so the left
+// operand is read off the end of what the pass has written, and the right operand off the
+// start of what it has still to read. No stage searches or copies the text more than once.
+#include "cell_segment.h"
+
+#include "checked.h"
+#include "faults.h"
+#include "function_terms.h"
+#include "power.h"
+#include "value_text.h"
+
+namespace kurvex::cells {
+namespace {
+
+constexpr const char* kEighteenDigits =
+    "Intermediate calculation is more than 18 digits before decimal point. Closing";
+
+bool Contains(const Cells& text, char c) {
+    for (const Cell& cell : text)
+        if (cell.c == c) return true;
+    return false;
+}
+
+bool ContainsAny(const Cells& text, uint8_t classBit) {
+    for (const Cell& cell : text)
+        if (ClassOf(cell) & classBit) return true;
+    return false;
+}
+
+bool ContainsEither(const Cells& text, char a, char b) {
+    for (const Cell& cell : text)
+        if (cell.c == a || cell.c == b) return true;
+    return false;
+}
+
+int CountE(const Cells& text) {
+    int count = 0;
+    for (const Cell& cell : text) count += HoldsE(cell);
+    return count;
+}
+
+void SubstituteX(const Cells& in, Cells& out, const Written& x) {
+    out.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i].c != 'x') {
+            out.push_back(in[i]);
+            continue;
+        }
+        if (!out.empty() && !(ClassOf(out.back()) & kOperatorOrCode)) out.push_back(Char('*'));
+        Append(out, x);
+        if (i + 1 < in.size() && !(ClassOf(in[i + 1]) & kOperator)) out.push_back(Char('*'));
+    }
+}
+
+// Powers from the left; a leading "-" belongs to the base. An invalid operation is a math
+// error, every other fault is passed on.
+void PowerStage(const Cells& in, Cells& out, SegmentContext& context) {
+    out.clear();
+    for (size_t i = 0; i < in.size();) {
+        if (in[i].c != '^') {
+            out.push_back(in[i++]);
+            continue;
+        }
+        try {
+            const Operand base = ReadLeft(out, context.scratch);
+            const Operand exponent = ReadRight(in, i + 1, context.scratch);
+            const long double b = base.value, e = exponent.value;
+            if ((e < 0 && b == 0) || (0 < e && e < 1 && b <= 0)) {
+                context.evaluation.mathError = true;
+                return;
+            }
+            const Written power = Write(Power(b, e));
+            out.resize(base.edge);
+            Append(out, power);
+            i = exponent.edge;
+        } catch (const InvalidOperationFault&) {
+            context.evaluation.mathError = true;
+            return;
+        }
+    }
+}
+
+// The terms of one code letter from the left: the letter and the number after it are
+// replaced by the term's value, written back. `term` gives false for a refused operand.
+template <typename Term>
+void TermPass(const Cells& in, Cells& out, bool (*isLetter)(char), SegmentContext& context,
+              Term term) {
+    out.clear();
+    int leftE = 0, rightE = CountE(in);
+    for (size_t i = 0; i < in.size();) {
+        if (!isLetter(in[i].c)) {
+            leftE += HoldsE(in[i]);
+            rightE -= HoldsE(in[i]);
+            out.push_back(in[i++]);
+            continue;
+        }
+        const Operand operand = ReadRight(in, i + 1, context.scratch);
+        for (size_t k = i; k < operand.edge; ++k) rightE -= HoldsE(in[k]);
+        long double value = 0;
+        if (!term(in[i].c, operand.value, value)) {
+            context.evaluation.mathError = true;
+            return;
+        }
+        const Cell* right = operand.edge < in.size() ? &in[operand.edge] : nullptr;
+        if (!WriteBack(out, leftE, right, rightE, value, context.evaluation)) return;
+        i = operand.edge;
+    }
+}
+
+// All decimal logs from the left, then natural logs, decimal anti-logs, natural anti-logs.
+void LogStage(Cells& segment, SegmentContext& context) {
+    static constexpr struct {
+        char letter;
+        LogKind kind;
+        bool (*isLetter)(char);
+    } kOrder[] = {
+        {'d', LogKind::Decimal, [](char c) { return c == 'd'; }},
+        {'n', LogKind::Natural, [](char c) { return c == 'n'; }},
+        {'f', LogKind::DecimalAntiLog, [](char c) { return c == 'f'; }},
+        {'p', LogKind::NaturalAntiLog, [](char c) { return c == 'p'; }},
+    };
+    for (const auto& step : kOrder) {
+        if (!Contains(segment, step.letter)) continue;
+        TermPass(segment, context.spare, step.isLetter, context,
+                 [kind = step.kind](char, long double a, long double& value) {
+                     return LogTermValue(kind, a, value);
+                 });
+        segment.swap(context.spare);
+        if (context.evaluation.mathError) return;
+    }
+}
+
+// Trig and arc terms from the left, each written back before the next one is read.
+void TrigStage(Cells& segment, SegmentContext& context) {
+    Evaluation& evaluation = context.evaluation;
+    TermPass(
+        segment, context.spare, [](char c) { return (ClassOf(c) & kTrigLetter) != 0; }, context,
+        [&evaluation](char letter, long double a, long double& value) {
+            value = letter == 't' ? TanTerm(a, evaluation) : TrigTermValue(letter, a);
+            return true;
+        });
+    segment.swap(context.spare);
+}
+
+// Products and quotients from the left; division by 0 is a math error.
+void MulDivStage(const Cells& in, Cells& out, SegmentContext& context) {
+    out.clear();
+    for (size_t i = 0; i < in.size();) {
+        const char op = in[i].c;
+        if (op != '*' && op != '/') {
+            out.push_back(in[i++]);
+            continue;
+        }
+        const Operand left = ReadLeft(out, context.scratch);
+        const Operand right = ReadRight(in, i + 1, context.scratch);
+        long double value = 0;
+        if (op == '*') {
+            value = Checked(left.value * right.value);
+        } else {
+            if (right.value == 0) {
+                context.evaluation.mathError = true;
+                return;
+            }
+            value = Checked(left.value / right.value);
+        }
+        const Written product = Write(value);
+        out.resize(left.edge);
+        Append(out, product);
+        i = right.edge;
+    }
+}
+
+// Sums and differences from the left. The first cell is never the operator, and whatever
+// stands before the left operand is dropped with it.
+void AddSubStage(const Cells& in, Cells& out, SegmentContext& context) {
+    out.clear();
+    if (in.empty()) return;
+    out.push_back(in[0]);
+    for (size_t i = 1; i < in.size();) {
+        const char op = in[i].c;
+        if (op != '+' && op != '-') {
+            out.push_back(in[i++]);
+            continue;
+        }
+        const Operand left = ReadLeft(out, context.scratch);
+        const Operand right = ReadRight(in, i + 1, context.scratch);
+        const Written sum =
+            Write(Checked(op == '+' ? left.value + right.value : left.value - right.value));
+        out.clear();
+        Append(out, sum);
+        i = right.edge;
+    }
+}
+
+// The general conversion of what is left: a lone value reads as itself.
+long double FinalValue(const Cells& segment) {
+    if (segment.size() == 1 && segment[0].c == kValue) return segment[0].value;
+    if (segment.size() == 2 && segment[0].c == '-' && segment[1].c == kValue)
+        return -segment[1].value;
+    return ConvertNumber(TextOf(segment));
+}
+
+}  // namespace
+
+bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, long double value,
+               Evaluation& evaluation) {
+    const Written written = value == 0 ? ShortZero() : Write(value);
+    if (leftE + rightE + written.magnitude.scientific > 0) {
+        evaluation.messages.ShowMessage(kEighteenDigits);
+        evaluation.mathError = true;
+        return false;
+    }
+    if (!left.empty() && !(ClassOf(left.back()) & kOperatorOrCode)) left.push_back(Char('*'));
+    Append(left, written);
+    if (rightFirst && !(ClassOf(*rightFirst) & kOperatorOrCode)) left.push_back(Char('*'));
+    return true;
+}
+
+long double EvaluateSegment(Cells& segment, SegmentContext& context) {
+    Evaluation& evaluation = context.evaluation;
+    const auto next = [&] { segment.swap(context.spare); };
+    if (Contains(segment, 'x')) {
+        if (!context.x) context.x = Write(evaluation.x);
+        SubstituteX(segment, context.spare, *context.x);
+        next();
+    }
+    if (Contains(segment, '^')) {
+        PowerStage(segment, context.spare, context);
+        next();
+        if (evaluation.mathError) return 0;
+    }
+    if (ContainsEither(segment, 'n', 'd') || ContainsEither(segment, 'p', 'f')) {
+        LogStage(segment, context);
+        if (evaluation.mathError) return 0;
+    }
+    if (ContainsAny(segment, kTrigLetter)) {
+        TrigStage(segment, context);
+        if (evaluation.mathError) return 0;
+    }
+    if (ContainsEither(segment, '*', '/')) {
+        MulDivStage(segment, context.spare, context);
+        next();
+        if (evaluation.mathError) return 0;
+    }
+    if (ContainsEither(segment, '+', '-')) {
+        AddSubStage(segment, context.spare, context);
+        next();
+    }
+    return FinalValue(segment);
+}
+
+}  // namespace kurvex::cells

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "message_sink.h"
+
+namespace kurvex {
+
+// Everything one evaluation works with: its X and the caller's flags, which the stages read
+// and set. Nothing else survives a call of EvaluateEquation.
+struct Evaluation {
+    long double x;
+    bool& mathError;
+    long double& prevTanArg;
+    bool& tanCut;
+    MessageSink& messages;
+};
+
+}  // namespace kurvex
