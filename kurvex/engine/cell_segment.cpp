@@ -4,6 +4,9 @@
 // start of what it has still to read. No stage searches or copies the text more than once.
 #include "cell_segment.h"
 
+#include <array>
+#include <string_view>
+
 #include "checked.h"
 #include "faults.h"
 #include "function_terms.h"
@@ -22,16 +25,27 @@ bool Contains(const Cells& text, char c) {
     return false;
 }
 
-bool ContainsAny(const Cells& text, uint8_t classBit) {
-    for (const Cell& cell : text)
-        if (ClassOf(cell) & classBit) return true;
-    return false;
-}
+// Which stages a segment calls for, as bits, found in one look at it.
+enum : unsigned { kX = 1, kPower = 2, kLog = 4, kTrig = 8, kMulDiv = 16, kAddSub = 32 };
 
-bool ContainsEither(const Cells& text, char a, char b) {
-    for (const Cell& cell : text)
-        if (cell.c == a || cell.c == b) return true;
-    return false;
+constexpr auto kStageOf = [] {
+    std::array<uint8_t, 256> table{};
+    const auto mark = [&table](std::string_view chars, uint8_t bit) {
+        for (char c : chars) table[static_cast<unsigned char>(c)] |= bit;
+    };
+    mark("x", kX);
+    mark("^", kPower);
+    mark("ndpf", kLog);
+    mark("sctuzv", kTrig);
+    mark("*/", kMulDiv);
+    mark("+-", kAddSub);
+    return table;
+}();
+
+unsigned StagesOf(const Cells& text) {
+    unsigned stages = 0;
+    for (const Cell& cell : text) stages |= kStageOf[static_cast<unsigned char>(cell.c)];
+    return stages;
 }
 
 int CountE(const Cells& text) {
@@ -103,7 +117,7 @@ void TermPass(const Cells& in, Cells& out, bool (*isLetter)(char), SegmentContex
             return;
         }
         const Cell* right = operand.edge < in.size() ? &in[operand.edge] : nullptr;
-        if (!WriteBack(out, leftE, right, rightE, value, context.evaluation)) return;
+        if (!WriteBack(out, leftE, right, rightE, WriteBackForm(value), context.evaluation)) return;
         i = operand.edge;
     }
 }
@@ -203,9 +217,12 @@ long double FinalValue(const Cells& segment) {
 
 }  // namespace
 
-bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, long double value,
+Written WriteBackForm(long double value) {
+    return value == 0 ? ShortZero() : Write(value);
+}
+
+bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, const Written& written,
                Evaluation& evaluation) {
-    const Written written = value == 0 ? ShortZero() : Write(value);
     if (leftE + rightE + written.magnitude.scientific > 0) {
         evaluation.messages.ShowMessage(kEighteenDigits);
         evaluation.mathError = true;
@@ -219,31 +236,37 @@ bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, long 
 
 long double EvaluateSegment(Cells& segment, SegmentContext& context) {
     Evaluation& evaluation = context.evaluation;
-    const auto next = [&] { segment.swap(context.spare); };
-    if (Contains(segment, 'x')) {
+    unsigned stages = StagesOf(segment);
+    const auto next = [&] {
+        segment.swap(context.spare);
+        stages = StagesOf(segment);
+    };
+    if (stages & kX) {
         if (!context.x) context.x = Write(evaluation.x);
         SubstituteX(segment, context.spare, *context.x);
         next();
     }
-    if (Contains(segment, '^')) {
+    if (stages & kPower) {
         PowerStage(segment, context.spare, context);
         next();
         if (evaluation.mathError) return 0;
     }
-    if (ContainsEither(segment, 'n', 'd') || ContainsEither(segment, 'p', 'f')) {
+    if (stages & kLog) {
         LogStage(segment, context);
         if (evaluation.mathError) return 0;
+        stages = StagesOf(segment);
     }
-    if (ContainsAny(segment, kTrigLetter)) {
+    if (stages & kTrig) {
         TrigStage(segment, context);
         if (evaluation.mathError) return 0;
+        stages = StagesOf(segment);
     }
-    if (ContainsEither(segment, '*', '/')) {
+    if (stages & kMulDiv) {
         MulDivStage(segment, context.spare, context);
         next();
         if (evaluation.mathError) return 0;
     }
-    if (ContainsEither(segment, '+', '-')) {
+    if (stages & kAddSub) {
         AddSubStage(segment, context.spare, context);
         next();
     }

@@ -22,11 +22,15 @@ struct SegmentContext {
 // back set, and the value then means nothing.
 long double EvaluateSegment(Cells& segment, SegmentContext& context);
 
+// A value as a write-back writes it: zero as "0", anything else as its value text. Raises the
+// faults FormatValue raises.
+Written WriteBackForm(long double value);
+
 // Puts a value after `left`, joined by "*" to a number on either side; rightFirst is the cell
 // that will follow it, if any. Where the text would then hold an "E" or "e" (leftE and rightE
 // count those around it), shows the 18-digit message, sets mathError, leaves left unchanged
 // and returns false.
-bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, long double value,
+bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, const Written& value,
                Evaluation& evaluation);
 
 }  // namespace kurvex::cells

@@ -1,7 +1,6 @@
 #include "cell_text.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "value_text.h"
@@ -51,12 +50,12 @@ uint8_t ClassOf(char c) {
 
 Written Write(long double value) {
     const ValueTextReading reading = ReadBackValue(value);
-    Cell cell{kValue, reading.scientific, false, reading.magnitude, std::fabs(value)};
+    const Cell cell{kValue, reading.scientific, false, reading.magnitude};
     return {value < 0 && reading.magnitude != 0, cell};
 }
 
 Written ShortZero() {
-    return {false, Cell{kValue, false, true, 0, 0}};
+    return {false, Cell{kValue, false, true, 0}};
 }
 
 void Append(Cells& text, const Written& value) {
@@ -98,7 +97,7 @@ std::string TextOf(const Cells& text) {
         if (cell.c != kValue)
             s += cell.c;
         else
-            s += cell.shortZero ? "0" : FormatValue(cell.raw);
+            s += cell.shortZero ? "0" : FormatValue(cell.value);
     }
     return s;
 }

@@ -21,8 +21,8 @@ struct Cell {
     char c;                   // a typed character, an inserted "*" or "-", or kValue
     bool scientific = false;  // kValue: the text is in scientific form, so it holds an "E"
     bool shortZero = false;   // kValue: zero written as "0" rather than its value text
-    long double value = 0;    // kValue: the magnitude as its text reads back
-    long double raw = 0;      // kValue: the magnitude the text was made from
+    long double value = 0;    // kValue: the magnitude as its text reads back, which writes
+                              // the same text again
 };
 using Cells = std::vector<Cell>;
 

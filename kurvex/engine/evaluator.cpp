@@ -59,6 +59,15 @@ private:
 };
 thread_local LentWorkspace::Shared LentWorkspace::shared_;
 
+// A bracket's value as it is written back. The stages leave the inside as the cells of its
+// value, and a lone value is written as it stands: reading it back changes nothing.
+cells::Written BracketValue(const Cells& inside, long double value) {
+    if (value != 0 && inside.size() == 1 && inside[0].c == cells::kValue) return {false, inside[0]};
+    if (value != 0 && inside.size() == 2 && inside[0].c == '-' && inside[1].c == cells::kValue)
+        return {true, inside[1]};
+    return cells::WriteBackForm(value);
+}
+
 // Equations of the characters a checked equation holds, with balanced brackets. Anything else
 // is left to the text evaluator, which defines what such a text gives.
 bool Supported(const std::string& equation) {
@@ -108,8 +117,8 @@ void EvaluateCells(const std::string& equation, long double& y, Evaluation& eval
         }
         if (evaluation.mathError) return;
         const Cell next = cells::Char(i + 1 < n ? equation[i + 1] : '\0');
-        if (!cells::WriteBack(written, writtenE, i + 1 < n ? &next : nullptr, unreadE, value,
-                              evaluation))
+        if (!cells::WriteBack(written, writtenE, i + 1 < n ? &next : nullptr, unreadE,
+                              BracketValue(w.inside, value), evaluation))
             return;
     }
     y = cells::EvaluateSegment(written, context);

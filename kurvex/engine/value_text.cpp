@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "faults.h"
 
@@ -97,11 +98,31 @@ std::string WithoutSignOfZero(std::string text) {
     return text;
 }
 
-// The largest E with 10^E <= magnitude, for 1 <= magnitude < 10^18.
+// A finite non-negative value as fraction × 2^exponent, the fraction a 64-bit integer over
+// 2^64 in [1/2, 1), as frexp gives it. A normal extended value holds exactly these in its bits.
+struct Binary {
+    uint64_t significand;
+    int exponent;
+};
+
+Binary Decompose(long double magnitude) {
+    uint64_t significand = 0;
+    uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8,
+                sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7fff;
+    if (biased != 0 && (significand >> 63) != 0) return {significand, biased - 16382};
+    int exponent = 0;  // zero, denormals and the odd encodings take the long way
+    const long double fraction = std::frexp(magnitude, &exponent);
+    return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent};
+}
+
+// The largest E with 10^E <= magnitude, for 1 <= magnitude < 10^18: log10 2 is about
+// 1233/4096, so the binary exponent puts E within one of its value.
 int DecimalExponent(long double magnitude) {
-    int e = 0;
-    while (e < 17 && kPow10Real.at[e + 1] <= magnitude) ++e;
-    return e;
+    const int e = ((Decompose(magnitude).exponent - 1) * 1233) >> 12;
+    return e < 17 && kPow10Real.at[e + 1] <= magnitude ? e + 1 : e;
 }
 
 constexpr uint64_t Pow5(int k) {
@@ -111,9 +132,7 @@ constexpr uint64_t Pow5(int k) {
 // magnitude × 10^decimals rounded to an integer, halves to even, computed exactly: the
 // magnitude is M × 2^q with a 64-bit M, and M × 5^decimals fits in 128 bits.
 uint64_t RoundScaled(long double magnitude, int decimals) {
-    int e2 = 0;
-    const long double fraction = std::frexp(magnitude, &e2);
-    const auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));
+    const auto [significand, e2] = Decompose(magnitude);
     const u128 product = static_cast<u128>(significand) * Pow5(decimals);
     const int shift = e2 - 64 + decimals;
     if (shift >= 0) return static_cast<uint64_t>(product << shift);

@@ -1,17 +1,16 @@
 // Feeds arbitrary bytes through the check, the encoding and the evaluation, with an arbitrary
 // X and tan memory taken from the first bytes. Faults the engine raises by design are fine;
-// crashes, reads outside a text, hangs and sanitizer reports are not.
+// crashes, reads outside a text, hangs and sanitizer reports are not, and neither is any
+// difference between the evaluator and the text evaluator that defines it, on the checked
+// equation and on the raw bytes alike.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "engine.h"
+#include "evaluation_record.h"
 
 namespace {
-
-struct QuietMessages : kurvex::MessageSink {
-    void ShowMessage(const std::string&) override {}
-};
 
 long double TakeReal(const uint8_t*& data, size_t& size) {
     long double value = 0;
@@ -26,8 +25,8 @@ long double TakeReal(const uint8_t*& data, size_t& size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long double x = TakeReal(data, size);
-    long double prevTanArg = TakeReal(data, size);
-    QuietMessages messages;
+    const long double prevTanArg = TakeReal(data, size);
+    RecordingMessages messages;
 
     std::string equation(reinterpret_cast<const char*>(data), size);
     const std::string typed = equation;
@@ -35,13 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kurvex::CheckSyntax(equation, syntaxError, messages);
     if (syntaxError && equation != typed) __builtin_trap();  // a refusal keeps the text
 
-    long double y = 0;
-    bool mathError = false, tanCut = false;
-    try {
-        kurvex::EvaluateEquation(equation, y, mathError, x, prevTanArg, tanCut, messages);
-        if (!mathError) (void)kurvex::FormatValue(y);
-    } catch (const kurvex::MathFault&) {
-    } catch (const kurvex::ConversionFault&) {
+    for (const std::string& text : {equation, typed}) {
+        const EvaluationRecord reference = RecordReference(text, x, prevTanArg);
+        if (!(RecordFast(text, x, prevTanArg) == reference)) __builtin_trap();
+        if (!reference.fault.empty() || reference.mathError) continue;
+        try {
+            (void)kurvex::FormatValue(reference.y);
+        } catch (const kurvex::MathFault&) {
+        }
     }
     return 0;
 }

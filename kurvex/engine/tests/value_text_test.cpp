@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -125,6 +126,29 @@ TEST(FormatValue, ReadsBackToTheSameText) {
         const std::string text = FormatValue(random.Next(-64, 58));
         ASSERT_EQ(FormatValue(ReadOperandText(text)), text);
     }
+}
+
+// ReadBackValue stands for writing the text and reading it back, to the last bit.
+TEST(ReadBackValue, IsWhatTheValueTextReadsBackAs) {
+    RandomValues random(1212);
+    const auto check = [](long double v) {
+        const std::string text = FormatValue(v);
+        const std::string magnitude = text[0] == '-' ? text.substr(1) : text;
+        const bool scientific = magnitude.find('E') != std::string::npos;
+        const long double expected =
+            scientific ? ConvertNumber(magnitude) : ReadOperandText(magnitude);
+        const ValueTextReading reading = ReadBackValue(v);
+        ASSERT_EQ(reading.scientific, scientific) << text;
+        ASSERT_EQ(std::memcmp(&reading.magnitude, &expected, 10), 0) << text;
+    };
+    for (int i = 0; i < 200000; ++i)
+        check(i % 10 == 0 ? random.Next(-16382, 16383) : random.Next(-70, 64));
+    for (long double v : {0.0L, -0.0L, 1e-19L, -4.9e-19L, 5e-19L, 1e18L, 999999999999999999.5L,
+                          1e18L - 1, 0.5L, -2.5e21L, 1e4932L})
+        check(v);
+    EXPECT_THROW(ReadBackValue(std::numeric_limits<long double>::infinity()), OverflowFault);
+    EXPECT_THROW(ReadBackValue(std::numeric_limits<long double>::quiet_NaN()),
+                 InvalidOperationFault);
 }
 
 struct Operand {
