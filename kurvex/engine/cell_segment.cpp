@@ -84,7 +84,8 @@ void PowerStage(const Cells& in, Cells& out, SegmentContext& context) {
                 context.evaluation.mathError = true;
                 return;
             }
-            const Written power = Write(Power(b, e));
+            const Written power =
+                Recorded(context, Write(Power(b, e)), Op::Power, base.source, exponent.source);
             out.resize(base.edge);
             Append(out, power);
             i = exponent.edge;
@@ -97,9 +98,9 @@ void PowerStage(const Cells& in, Cells& out, SegmentContext& context) {
 
 // The terms of one code letter from the left: the letter and the number after it are
 // replaced by the term's value, written back. `term` gives false for a refused operand.
-template <typename Term>
-void TermPass(const Cells& in, Cells& out, bool (*isLetter)(char), SegmentContext& context,
-              Term term) {
+template <typename IsLetter, typename Term>
+void TermPass(const Cells& in, Cells& out, IsLetter isLetter, Op op, LogKind kind,
+              SegmentContext& context, Term term) {
     out.clear();
     int leftE = 0, rightE = CountE(in);
     for (size_t i = 0; i < in.size();) {
@@ -117,7 +118,9 @@ void TermPass(const Cells& in, Cells& out, bool (*isLetter)(char), SegmentContex
             return;
         }
         const Cell* right = operand.edge < in.size() ? &in[operand.edge] : nullptr;
-        if (!WriteBack(out, leftE, right, rightE, WriteBackForm(value), context.evaluation)) return;
+        const Written written =
+            Recorded(context, WriteBackForm(value), op, operand.source, {}, in[i].c, kind);
+        if (!WriteBack(out, leftE, right, rightE, written, context.evaluation)) return;
         i = operand.edge;
     }
 }
@@ -127,19 +130,18 @@ void LogStage(Cells& segment, SegmentContext& context) {
     static constexpr struct {
         char letter;
         LogKind kind;
-        bool (*isLetter)(char);
-    } kOrder[] = {
-        {'d', LogKind::Decimal, [](char c) { return c == 'd'; }},
-        {'n', LogKind::Natural, [](char c) { return c == 'n'; }},
-        {'f', LogKind::DecimalAntiLog, [](char c) { return c == 'f'; }},
-        {'p', LogKind::NaturalAntiLog, [](char c) { return c == 'p'; }},
-    };
+    } kOrder[] = {{'d', LogKind::Decimal},
+                  {'n', LogKind::Natural},
+                  {'f', LogKind::DecimalAntiLog},
+                  {'p', LogKind::NaturalAntiLog}};
     for (const auto& step : kOrder) {
         if (!Contains(segment, step.letter)) continue;
-        TermPass(segment, context.spare, step.isLetter, context,
-                 [kind = step.kind](char, long double a, long double& value) {
-                     return LogTermValue(kind, a, value);
-                 });
+        TermPass(
+            segment, context.spare, [letter = step.letter](char c) { return c == letter; }, Op::Log,
+            step.kind, context,
+            [kind = step.kind](char, long double a, long double& value) {
+                return LogTermValue(kind, a, value);
+            });
         segment.swap(context.spare);
         if (context.evaluation.mathError) return;
     }
@@ -149,7 +151,8 @@ void LogStage(Cells& segment, SegmentContext& context) {
 void TrigStage(Cells& segment, SegmentContext& context) {
     Evaluation& evaluation = context.evaluation;
     TermPass(
-        segment, context.spare, [](char c) { return (ClassOf(c) & kTrigLetter) != 0; }, context,
+        segment, context.spare, [](char c) { return (ClassOf(c) & kTrigLetter) != 0; }, Op::Trig,
+        LogKind::Decimal, context,
         [&evaluation](char letter, long double a, long double& value) {
             value = letter == 't' ? TanTerm(a, evaluation) : TrigTermValue(letter, a);
             return true;
@@ -178,7 +181,9 @@ void MulDivStage(const Cells& in, Cells& out, SegmentContext& context) {
             }
             value = Checked(left.value / right.value);
         }
-        const Written product = Write(value);
+        const Written product =
+            Recorded(context, Write(value), op == '*' ? Op::Multiply : Op::Divide, left.source,
+                     right.source);
         out.resize(left.edge);
         Append(out, product);
         i = right.edge;
@@ -199,8 +204,10 @@ void AddSubStage(const Cells& in, Cells& out, SegmentContext& context) {
         }
         const Operand left = ReadLeft(out, context.scratch);
         const Operand right = ReadRight(in, i + 1, context.scratch);
-        const Written sum =
-            Write(Checked(op == '+' ? left.value + right.value : left.value - right.value));
+        const Written sum = Recorded(
+            context,
+            Write(Checked(op == '+' ? left.value + right.value : left.value - right.value)),
+            op == '+' ? Op::Add : Op::Subtract, left.source, right.source);
         out.clear();
         Append(out, sum);
         i = right.edge;
@@ -217,8 +224,21 @@ long double FinalValue(const Cells& segment) {
 
 }  // namespace
 
-Written WriteBackForm(long double value) {
-    return value == 0 ? ShortZero() : Write(value);
+// The slot an operand is taken from; a typed number gets one of its own.
+Source Slotted(Trace& trace, Source source) {
+    if (source.slot != Source::kTyped) return source;
+    trace.steps.push_back(Step{Op::Typed, 0, LogKind::Decimal, source, {}, {}});
+    return Source{static_cast<uint32_t>(trace.steps.size()), false, 0};
+}
+
+Written Recorded(SegmentContext& context, Written written, Op op, const Source& a, const Source& b,
+                 char letter, LogKind kind) {
+    if (Trace* trace = context.trace) {
+        const Source fromA = Slotted(*trace, a), fromB = Slotted(*trace, b);
+        trace->steps.push_back(Step{op, letter, kind, fromA, fromB, ShapeOf(written)});
+        written.magnitude.slot = static_cast<uint32_t>(trace->steps.size());
+    }
+    return written;
 }
 
 bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, const Written& written,
@@ -242,7 +262,10 @@ long double EvaluateSegment(Cells& segment, SegmentContext& context) {
         stages = StagesOf(segment);
     };
     if (stages & kX) {
-        if (!context.x) context.x = Write(evaluation.x);
+        if (!context.x) {
+            context.x = Write(evaluation.x);  // slot 0
+            if (context.trace) context.trace->usesX = true, context.trace->x = ShapeOf(*context.x);
+        }
         SubstituteX(segment, context.spare, *context.x);
         next();
     }

@@ -29,17 +29,20 @@ bool EndsWithSign(const Cells& text) {
 
 // Cells [begin, end) read as an operand text, with a "-" in front when negative. A lone value
 // reads as its own number; typed characters are read as the text reader reads them.
-long double RunValue(const Cells& text, size_t begin, size_t end, bool negative,
-                     std::string& scratch) {
-    if (end - begin == 1 && text[begin].c == kValue)
-        return negative ? -text[begin].value : text[begin].value;
+Operand RunValue(const Cells& text, size_t begin, size_t end, bool negative, size_t edge,
+                 std::string& scratch) {
+    if (end - begin == 1 && text[begin].c == kValue) {
+        const Cell& cell = text[begin];
+        return {negative ? -cell.value : cell.value, edge, Source{cell.slot, negative, 0}};
+    }
     scratch.clear();
     if (negative) scratch += '-';
     for (size_t i = begin; i < end; ++i) {
         if (text[i].c == kValue) throw Unsupported();  // a value run together with digits
         scratch += text[i].c;
     }
-    return ReadOperandText(scratch);
+    const long double value = ReadOperandText(scratch);
+    return {value, edge, Source{Source::kTyped, false, value}};
 }
 
 }  // namespace
@@ -50,12 +53,16 @@ uint8_t ClassOf(char c) {
 
 Written Write(long double value) {
     const ValueTextReading reading = ReadBackValue(value);
-    const Cell cell{kValue, reading.scientific, false, reading.magnitude};
+    const Cell cell{kValue, reading.scientific, false, 0, reading.magnitude};
     return {value < 0 && reading.magnitude != 0, cell};
 }
 
 Written ShortZero() {
-    return {false, Cell{kValue, false, true, 0}};
+    return {false, Cell{kValue, false, true, 0, 0}};
+}
+
+Written WriteBackForm(long double value) {
+    return value == 0 ? ShortZero() : Write(value);
 }
 
 void Append(Cells& text, const Written& value) {
@@ -79,7 +86,7 @@ Operand ReadLeft(const Cells& text, std::string& scratch) {
         --begin;
         negative = true;
     }
-    return {RunValue(text, run, end, negative, scratch), begin};
+    return RunValue(text, run, end, negative, begin, scratch);
 }
 
 Operand ReadRight(const Cells& text, size_t begin, std::string& scratch) {
@@ -88,7 +95,7 @@ Operand ReadRight(const Cells& text, size_t begin, std::string& scratch) {
     if (negative) ++end;
     const size_t run = end;
     while (end < text.size() && (ClassOf(text[end]) & kNumber)) ++end;
-    return {RunValue(text, run, end, negative, scratch), end};
+    return RunValue(text, run, end, negative, end, scratch);
 }
 
 std::string TextOf(const Cells& text) {

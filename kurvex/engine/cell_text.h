@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "trace.h"
+
 // The equation's text as the fast evaluator holds it: one cell per typed character, and one
 // cell for each value the evaluation writes, standing for the whole of that value's text
 // without its sign. A negative value is a "-" cell before it, so every rule that looks at a
@@ -21,6 +23,7 @@ struct Cell {
     char c;                   // a typed character, an inserted "*" or "-", or kValue
     bool scientific = false;  // kValue: the text is in scientific form, so it holds an "E"
     bool shortZero = false;   // kValue: zero written as "0" rather than its value text
+    uint32_t slot = 0;        // kValue: where a trace keeps it
     long double value = 0;    // kValue: the magnitude as its text reads back, which writes
                               // the same text again
 };
@@ -59,13 +62,16 @@ struct Written {
 Written Write(long double value);
 // Zero as a write-back writes it: "0".
 Written ShortZero();
+// A value as a write-back writes it: zero as "0", anything else as its value text.
+Written WriteBackForm(long double value);
 
 // Appends a written value. A negative value right after a sign "-" takes that sign away.
 void Append(Cells& text, const Written& value);
 
 struct Operand {
     long double value;
-    size_t edge;  // the left operand's first cell, or the cell just after the right operand
+    size_t edge;    // the left operand's first cell, or the cell just after the right operand
+    Source source;  // where a trace takes the value from
 };
 // The number that ends text, with its "-" when that stands at the start or after * + - /.
 Operand ReadLeft(const Cells& text, std::string& scratch);

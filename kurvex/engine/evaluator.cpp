@@ -13,6 +13,7 @@
 #include "evaluation.h"
 #include "faults.h"
 #include "reference_evaluator.h"
+#include "trace.h"
 
 namespace kurvex {
 namespace {
@@ -25,6 +26,9 @@ struct Workspace {
     Cells written, inside, spare;
     std::vector<size_t> opens;
     std::string scratch;
+    cells::Trace trace, recording;  // the last equation's arithmetic, and the one being taken
+    bool haveTrace = false;
+    std::vector<long double> slots;
 };
 
 // The thread's workspace, lent to one evaluation at a time; an evaluation started while it is
@@ -59,12 +63,24 @@ private:
 };
 thread_local LentWorkspace::Shared LentWorkspace::shared_;
 
-// A bracket's value as it is written back. The stages leave the inside as the cells of its
-// value, and a lone value is written as it stands: reading it back changes nothing.
-cells::Written BracketValue(const Cells& inside, long double value) {
-    if (value != 0 && inside.size() == 1 && inside[0].c == cells::kValue) return {false, inside[0]};
-    if (value != 0 && inside.size() == 2 && inside[0].c == '-' && inside[1].c == cells::kValue)
-        return {true, inside[1]};
+// The value the stages left as the only cells of a segment, with its sign: a lone value, or
+// null where the segment holds anything else.
+const Cell* LoneValue(const Cells& segment, bool& negative) {
+    negative = segment.size() == 2 && segment[0].c == '-';
+    const size_t at = negative ? 1 : 0;
+    return segment.size() == at + 1 && segment[at].c == cells::kValue ? &segment[at] : nullptr;
+}
+
+// A bracket's value as it is written back. A lone value is written as it stands (reading it
+// back changes nothing), zero as "0"; a value converted from what else the stages left is not
+// one a trace can repeat.
+cells::Written BracketValue(const Cells& inside, long double value,
+                            cells::SegmentContext& context) {
+    bool negative = false;
+    const Cell* lone = LoneValue(inside, negative);
+    if (lone && value != 0) return {negative, *lone};
+    if (lone) return cells::Recorded(context, cells::ShortZero(), cells::Op::Zero, {});
+    context.trace = nullptr;
     return cells::WriteBackForm(value);
 }
 
@@ -85,12 +101,16 @@ bool Supported(const std::string& equation) {
     return depth == 0;
 }
 
-void EvaluateCells(const std::string& equation, long double& y, Evaluation& evaluation,
-                   Workspace& w) {
+// Evaluates over cells, recording the arithmetic into `trace`; gives false where the trace
+// cannot repeat this evaluation.
+bool EvaluateCells(const std::string& equation, long double& y, Evaluation& evaluation,
+                   Workspace& w, cells::Trace& trace) {
     Cells& written = w.written;
     written.clear();
     w.opens.clear();
-    cells::SegmentContext context{evaluation, std::nullopt, w.spare, w.scratch};
+    trace.steps.clear();
+    trace.usesX = false;
+    cells::SegmentContext context{evaluation, std::nullopt, w.spare, w.scratch, &trace};
     int writtenE = 0;  // "e" and "E" in what is written, and in what is still to be read
     int unreadE = static_cast<int>(std::count(equation.begin(), equation.end(), 'e'));
     const size_t n = equation.size();
@@ -113,33 +133,50 @@ void EvaluateCells(const std::string& equation, long double& y, Evaluation& eval
             value = cells::EvaluateSegment(w.inside, context);
         } catch (const InvalidOperationFault&) {
             evaluation.mathError = true;
-            return;
+            return false;
         }
-        if (evaluation.mathError) return;
+        if (evaluation.mathError) return false;
         const Cell next = cells::Char(i + 1 < n ? equation[i + 1] : '\0');
         if (!cells::WriteBack(written, writtenE, i + 1 < n ? &next : nullptr, unreadE,
-                              BracketValue(w.inside, value), evaluation))
-            return;
+                              BracketValue(w.inside, value, context), evaluation))
+            return false;
     }
     y = cells::EvaluateSegment(written, context);
+    bool negative = false;
+    const Cell* lone = LoneValue(written, negative);
+    if (evaluation.mathError || !lone || !context.trace) return false;
+    trace.result = cells::Source{lone->slot, negative, 0};
+    return true;
 }
 
 }  // namespace
 
 bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathError, long double x,
                        long double& prevTanArg, bool& tanCut, MessageSink& messages) {
-    if (!Supported(equation)) return false;
+    const LentWorkspace workspace;
+    Workspace& w = *workspace;
     mathError = false;
     tanCut = false;
     const long double prevTanArgBefore = prevTanArg;
     Evaluation evaluation{x, mathError, prevTanArg, tanCut, messages};
-    const LentWorkspace workspace;
+    if (w.haveTrace && w.trace.equation == equation) {
+        if (cells::Replay(w.trace, evaluation, y, w.slots)) return true;
+        prevTanArg = prevTanArgBefore;
+        tanCut = false;
+    }
+    if (!Supported(equation)) return false;
+    bool traced = false;
     try {
-        EvaluateCells(equation, y, evaluation, *workspace);
+        traced = EvaluateCells(equation, y, evaluation, w, w.recording);
     } catch (const cells::Unsupported&) {
         // Nothing was shown before this, as a message ends the evaluation.
         prevTanArg = prevTanArgBefore;
         return false;
+    }
+    if (traced) {
+        std::swap(w.trace, w.recording);
+        w.trace.equation = equation;
+        w.haveTrace = true;
     }
     return true;
 }

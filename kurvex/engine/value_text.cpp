@@ -118,23 +118,15 @@ Binary Decompose(long double magnitude) {
     return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent};
 }
 
-// The largest E with 10^E <= magnitude, for 1 <= magnitude < 10^18: log10 2 is about
-// 1233/4096, so the binary exponent puts E within one of its value.
-int DecimalExponent(long double magnitude) {
-    const int e = ((Decompose(magnitude).exponent - 1) * 1233) >> 12;
-    return e < 17 && kPow10Real.at[e + 1] <= magnitude ? e + 1 : e;
-}
-
 constexpr uint64_t Pow5(int k) {
     return kPow10[k] >> k;
 }  // 10^k = 5^k × 2^k
 
-// magnitude × 10^decimals rounded to an integer, halves to even, computed exactly: the
-// magnitude is M × 2^q with a 64-bit M, and M × 5^decimals fits in 128 bits.
-uint64_t RoundScaled(long double magnitude, int decimals) {
-    const auto [significand, e2] = Decompose(magnitude);
+// significand × 2^(exponent - 64) × 10^decimals rounded to an integer, halves to even,
+// computed exactly: significand × 5^decimals fits in 128 bits.
+uint64_t RoundScaled(uint64_t significand, int exponent, int decimals) {
     const u128 product = static_cast<u128>(significand) * Pow5(decimals);
-    const int shift = e2 - 64 + decimals;
+    const int shift = exponent - 64 + decimals;
     if (shift >= 0) return static_cast<uint64_t>(product << shift);
     const int drop = -shift;
     if (drop >= 127) return 0;  // product < 2^106: far below one half
@@ -143,6 +135,24 @@ uint64_t RoundScaled(long double magnitude, int decimals) {
     const u128 half = static_cast<u128>(1) << (drop - 1);
     if (remainder > half || (remainder == half && (quotient & 1))) ++quotient;
     return static_cast<uint64_t>(quotient);
+}
+
+// The digits of the value text of a magnitude below 10^18: rounded to 18 significant digits,
+// or to 18 decimals where that is coarser, as digits × 10^-decimals.
+struct TextDigits {
+    uint64_t digits;
+    int decimals;
+};
+
+TextDigits DigitsOf(long double magnitude) {
+    const Binary b = Decompose(magnitude);
+    if (b.exponent <= 0) return {RoundScaled(b.significand, b.exponent, kDecimals), kDecimals};
+    // The largest E with 10^E <= magnitude: log10 2 is about 1233/4096, so the binary
+    // exponent puts E within one of its value.
+    int e = ((b.exponent - 1) * 1233) >> 12;
+    if (e < 17 && (static_cast<u128>(kPow10[e + 1]) << (64 - b.exponent)) <= b.significand) ++e;
+    const int decimals = kSignificant - 1 - e;
+    return {RoundScaled(b.significand, b.exponent, decimals), decimals};
 }
 
 char* WriteDigits(char* out, uint64_t value, int width) {
@@ -176,8 +186,7 @@ std::string FormatValue(long double value) {
     const long double magnitude = std::fabs(value);
     if (magnitude >= kPow10Real.at[kSignificant]) return ScientificText(ToScientific(value));
 
-    const int decimals = magnitude < 1 ? kDecimals : kSignificant - 1 - DecimalExponent(magnitude);
-    const uint64_t scaled = RoundScaled(magnitude, decimals);
+    const auto [scaled, decimals] = DigitsOf(magnitude);
     const bool negative = value < 0 && scaled != 0;
     if (decimals == 0 && scaled >= kPow10[kSignificant]) return negative ? "-1E18" : "1E18";
 
@@ -193,16 +202,16 @@ std::string FormatValue(long double value) {
 }
 
 ValueTextReading ReadBackValue(long double value) {
-    if (!std::isfinite(value)) ThrowNotFinite(value);
     const long double magnitude = std::fabs(value);
-    if (magnitude >= kPow10Real.at[kSignificant])
+    if (!(magnitude < kPow10Real.at[kSignificant])) {  // 10^18 and up, infinities and NaNs
+        if (!std::isfinite(value)) ThrowNotFinite(value);
         return {ConvertNumber(ScientificText(ToScientific(magnitude))), true};
-    const int decimals = magnitude < 1 ? kDecimals : kSignificant - 1 - DecimalExponent(magnitude);
-    const uint64_t scaled = RoundScaled(magnitude, decimals);
+    }
+    const auto [scaled, decimals] = DigitsOf(magnitude);
     if (decimals == 0 && scaled >= kPow10[kSignificant]) return {kPow10Real.at[kSignificant], true};
     // Reading the text back divides its digits by a power of ten, correctly rounded once; the
     // same rational divided the same way gives the same value.
-    const auto digits = static_cast<long double>(scaled);
+    const auto digits = static_cast<long double>(static_cast<int64_t>(scaled));
     return {decimals == 0 ? digits : digits / kPow10Real.at[decimals], false};
 }
 
