@@ -16,6 +16,8 @@ packages=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    # benchmark comparison only: the grapher's scan beside muparser's, never linked into a program
+    libmuparser-dev
     # fuzzing: clang with the libFuzzer and sanitizer runtimes
     clang
     libclang-rt-14-dev

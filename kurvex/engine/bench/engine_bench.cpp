@@ -5,26 +5,18 @@
 #include <string>
 
 #include "engine.h"
+#include "sample_scan.h"
+#include "vector_state.h"
 
 namespace {
 
-struct QuietMessages : kurvex::MessageSink {
-    void ShowMessage(const std::string&) override {}
-};
-
-constexpr const char* kMixed = "sin(x)^2+cos(3x)*logn(x^2+1)-tan(x/2)";
-
-std::string Encoded(const char* typed) {
-    QuietMessages messages;
-    std::string equation = typed;
-    bool syntaxError = false;
-    kurvex::CheckSyntax(equation, syntaxError, messages);
-    return equation;
-}
+using kurvex::bench::Encoded;
+using kurvex::bench::kMixed;
 
 void Evaluate(benchmark::State& state, const char* typed) {
     const std::string equation = Encoded(typed);
-    QuietMessages messages;
+    if (equation.empty()) return state.SkipWithError("the syntax check refuses the equation");
+    kurvex::bench::QuietMessages messages;
     long double y = 0, prevTanArg = 0, x = 0.7L;
     bool mathError = false, tanCut = false;
     for (auto _ : state) {
@@ -37,19 +29,20 @@ BENCHMARK_CAPTURE(Evaluate, cubic, "3x^3-2x+1");
 BENCHMARK_CAPTURE(Evaluate, mixed, kMixed);
 BENCHMARK_CAPTURE(Evaluate, deep_brackets, "((((((((((x+1)*2)-3)/4)+5)*6)-7)/8)+9)*10)");
 
+// Runs before any GUI application exists; upper_dirty (the share of scans that began with the
+// AVX upper state dirty) says whether it ran as a plain program does.
 void ScanOf1901Samples(benchmark::State& state) {
     const std::string equation = Encoded(kMixed);
-    QuietMessages messages;
-    const long double low = -10, high = 10, increment = (high - low) / 1901;
+    double dirtyScans = 0;
     for (auto _ : state) {
-        long double prevTanArg = low + increment, y = 0;
-        bool mathError = false, tanCut = false;
-        for (int i = 1; i <= 1901; ++i) {
-            kurvex::EvaluateEquation(equation, y, mathError, i * increment + low, prevTanArg,
-                                     tanCut, messages);
-            benchmark::DoNotOptimize(y);
-        }
+        dirtyScans += kurvex::bench::UpperVectorStateDirty().value_or(false);
+        kurvex::bench::ScanSamples(
+            equation, kurvex::bench::k1901Samples,
+            [](long double, long double y, bool) { benchmark::DoNotOptimize(y); });
     }
+    if (kurvex::bench::UpperVectorStateDirty().has_value())
+        state.counters["upper_dirty"] =
+            benchmark::Counter(dirtyScans, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ScanOf1901Samples)->Unit(benchmark::kMillisecond);
 
@@ -75,5 +68,3 @@ BENCHMARK(ReadOperandFast);
 BENCHMARK(ReadOperandStrtold);
 
 }  // namespace
-
-BENCHMARK_MAIN();
