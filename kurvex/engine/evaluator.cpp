@@ -26,8 +26,8 @@ struct Workspace {
     Cells written, inside, spare;
     std::vector<size_t> opens;
     std::string scratch;
-    cells::Trace trace, recording;  // the last equation's arithmetic, and the one being taken
-    bool haveTrace = false;
+    cells::Traces traces;    // the arithmetic of the last equation evaluated
+    cells::Trace recording;  // the one being taken
     std::vector<long double> slots;
 };
 
@@ -159,8 +159,11 @@ bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathEr
     tanCut = false;
     const long double prevTanArgBefore = prevTanArg;
     Evaluation evaluation{x, mathError, prevTanArg, tanCut, messages};
-    if (w.haveTrace && w.trace.equation == equation) {
-        if (cells::Replay(w.trace, evaluation, y, w.slots)) return true;
+    if (w.traces.equation != equation) {
+        w.traces.equation = equation;
+        w.traces.traces.clear();
+    } else if (!w.traces.traces.empty()) {
+        if (cells::Replay(w.traces, evaluation, y, w.slots)) return true;
         prevTanArg = prevTanArgBefore;
         tanCut = false;
     }
@@ -173,11 +176,7 @@ bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathEr
         prevTanArg = prevTanArgBefore;
         return false;
     }
-    if (traced) {
-        std::swap(w.trace, w.recording);
-        w.trace.equation = equation;
-        w.haveTrace = true;
-    }
+    if (traced) w.traces.Add(std::move(w.recording));
     return true;
 }
 

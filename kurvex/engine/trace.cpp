@@ -54,43 +54,85 @@ Shape ShapeOf(const Written& written) {
             written.magnitude.shortZero};
 }
 
-bool Replay(const Trace& trace, Evaluation& evaluation, long double& y,
+void Traces::Add(Trace&& trace) {
+    if (traces.size() < kMost) {
+        traces.push_back(std::move(trace));
+        last = traces.size() - 1;
+    } else {
+        last = (last + 1) % kMost;
+        traces[last] = std::move(trace);
+    }
+}
+
+namespace {
+
+// A trace that agrees with `from` on every form before step k (k = -1: X) and recorded
+// `shape` at step k; null where none did.
+const Trace* Continuing(const Traces& traces, const Trace& from, long k, const Shape& shape) {
+    for (const Trace& t : traces.traces) {
+        if (&t == &from || t.usesX != from.usesX) continue;
+        if (k < 0) {
+            if (t.x == shape) return &t;
+            continue;
+        }
+        if (t.steps.size() <= static_cast<size_t>(k) || !(t.x == from.x) ||
+            !(t.steps[k].shape == shape))
+            continue;
+        bool same = true;
+        for (long j = 0; j < k && same; ++j) same = t.steps[j].shape == from.steps[j].shape;
+        if (same) return &t;
+    }
+    return nullptr;
+}
+
+// The form a step's value is written in, and the magnitude it reads back as. A write-back
+// writes zero as "0", the others write their value text.
+Shape WrittenShape(const Step& step, long double value, long double& magnitude) {
+    if ((step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero) && value == 0) {
+        magnitude = 0;
+        return Shape{false, true, false, true};
+    }
+    const ValueTextReading reading = ReadBackValue(value);
+    magnitude = reading.magnitude;
+    return Shape{value < 0 && reading.magnitude != 0, reading.magnitude == 0, reading.scientific,
+                 false};
+}
+
+}  // namespace
+
+bool Replay(Traces& traces, Evaluation& evaluation, long double& y,
             std::vector<long double>& slots) {
-    slots.resize(trace.steps.size() + 1);
+    const Trace* trace = &traces.traces[traces.last];
     try {
-        if (trace.usesX) {  // as the first "x" met writes it
-            const Written x = Write(evaluation.x);
-            if (!(ShapeOf(x) == trace.x)) return false;
+        if (trace->usesX) {  // as the first "x" met writes it
+            const cells::Written x = Write(evaluation.x);
+            const Shape shape = ShapeOf(x);
+            if (!(shape == trace->x) && !(trace = Continuing(traces, *trace, -1, shape)))
+                return false;
+            if (slots.size() < 1) slots.resize(1);
             slots[0] = x.magnitude.value;
         }
-        for (size_t i = 0; i < trace.steps.size(); ++i) {
-            const Step& step = trace.steps[i];
+        for (size_t i = 0; i < trace->steps.size(); ++i) {
+            if (slots.size() < i + 2) slots.resize(i + 2);
+            const Step& step = trace->steps[i];
             if (step.op == Op::Typed) {
                 slots[i + 1] = step.a.typed;
                 continue;
             }
-            long double value = 0;
+            long double value = 0, magnitude = 0;
             if (!Compute(step, ValueOf(step.a, slots), ValueOf(step.b, slots), evaluation, value))
                 return false;
-            // A write-back writes zero as "0", the others as its value text.
-            const bool writtenBack =
-                step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero;
-            long double magnitude = 0;
-            if (!(writtenBack && value == 0)) {
-                const ValueTextReading reading = ReadBackValue(value);
-                const Shape shape{value < 0 && reading.magnitude != 0, reading.magnitude == 0,
-                                  reading.scientific, false};
-                if (!(shape == step.shape)) return false;
-                magnitude = reading.magnitude;
-            } else if (!step.shape.shortZero) {
+            const Shape shape = WrittenShape(step, value, magnitude);
+            if (!(shape == step.shape) &&
+                !(trace = Continuing(traces, *trace, static_cast<long>(i), shape)))
                 return false;
-            }
             slots[i + 1] = magnitude;
         }
     } catch (const std::exception&) {
         return false;  // the cells raise it again, at its own moment
     }
-    y = ValueOf(trace.result, slots);
+    traces.last = static_cast<size_t>(trace - traces.traces.data());
+    y = ValueOf(trace->result, slots);
     return true;
 }
 

@@ -49,16 +49,29 @@ struct Step {
 };
 
 struct Trace {
-    std::string equation;
     bool usesX = false;
     Shape x;                  // the form of X's value
     std::vector<Step> steps;  // step i writes slot i + 1
     Source result;            // Y
 };
 
-// Repeats a trace for the evaluation's X. False, with prevTanArg to be restored by the caller,
-// where the evaluation leaves the recorded path; slots is scratch space.
-bool Replay(const Trace& trace, Evaluation& evaluation, long double& y,
+// The traces of one equation. Values change their form along a scan (a sine changes its
+// sign), and each combination of forms met has its own trace; all agree up to the first step
+// whose value has another form.
+struct Traces {
+    static constexpr size_t kMost = 64;
+    std::string equation;
+    std::vector<Trace> traces;
+    size_t last = 0;  // the one that served last
+
+    // Keeps a new trace, in place of the oldest when there are kMost.
+    void Add(Trace&& trace);
+};
+
+// Repeats the traces for the evaluation's X, going over to another trace where a value comes
+// out in the form that one recorded. False, with prevTanArg to be restored by the caller,
+// where no trace follows the evaluation; slots is scratch space.
+bool Replay(Traces& traces, Evaluation& evaluation, long double& y,
             std::vector<long double>& slots);
 
 }  // namespace kurvex::cells

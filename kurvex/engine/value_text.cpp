@@ -144,7 +144,42 @@ struct TextDigits {
     int decimals;
 };
 
+// The number of decimal digits of a positive integer: log10 2 is about 1233/4096.
+int DigitsIn(uint64_t value) {
+    const int guess = ((64 - __builtin_clzll(value)) * 1233) >> 12;
+    return guess + (value >= kPow10[guess]);
+}
+
+// Half a unit in the last place of a value below 2^60, or more.
+long double HalfUlpBelow2To60(long double value) {
+    if (value >= 0x1p59L) return 0x1p-5L;
+    if (value >= 0x1p58L) return 0x1p-6L;
+    if (value >= 0x1p57L) return 0x1p-7L;
+    return value >= 0x1p56L ? 0x1p-8L : 0x1p-9L;
+}
+
+// The digits the quick way, staying in floating point: the product of the magnitude and the
+// power of ten is below 2^60, so taken in extended precision it is off by at most half a unit
+// in its last place, and rounds to the same integer as the exact product unless it lies that
+// close to a half. False then, and the exact way must be taken.
+bool QuickDigits(long double magnitude, TextDigits& digits) {
+    int decimals = kDecimals;
+    if (magnitude >= 1) {
+        int count = DigitsIn(static_cast<uint64_t>(std::llrint(magnitude)));
+        if (magnitude < kPow10Real.at[count - 1]) --count;  // rounded up to a power of ten
+        decimals = kSignificant - count;
+    }
+    const long double product = magnitude * kPow10Real.at[decimals];
+    const long long nearest = std::llrint(product);
+    const long double off = product - static_cast<long double>(nearest);
+    if (std::fabs(off) >= 0.5L - HalfUlpBelow2To60(product)) return false;
+    digits = {static_cast<uint64_t>(nearest), decimals};
+    return true;
+}
+
 TextDigits DigitsOf(long double magnitude) {
+    TextDigits quick{};
+    if (QuickDigits(magnitude, quick)) return quick;
     const Binary b = Decompose(magnitude);
     if (b.exponent <= 0) return {RoundScaled(b.significand, b.exponent, kDecimals), kDecimals};
     // The largest E with 10^E <= magnitude: log10 2 is about 1233/4096, so the binary

@@ -120,6 +120,24 @@ TEST(FormatValue, MatchesPrintfOnDecimalHalves) {
     }
 }
 
+// Values a few units in the last place either side of a decimal half, where rounding the
+// digits in floating point could go either way and only the exact product may decide.
+TEST(FormatValue, MatchesPrintfNextToDecimalHalves) {
+    RandomValues random(99);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(random.Bits() % 19);
+        const auto digits = static_cast<long double>(random.Bits() % 1000000000000000000ULL);
+        long double v = (digits + 0.5L) / std::pow(10.0L, decimals);
+        for (int k = 0; k < 4; ++k) v = std::nextafter(v, 0.0L);
+        for (int k = 0; k < 8; ++k, v = std::nextafter(v, 2e18L)) {
+            ASSERT_EQ(FormatValue(v), reference::FormatValue(v)) << static_cast<double>(v);
+            const ValueTextReading reading = ReadBackValue(v);
+            if (!reading.scientific)
+                ASSERT_EQ(reading.magnitude, ReadOperandText(FormatValue(v))) << FormatValue(v);
+        }
+    }
+}
+
 TEST(FormatValue, ReadsBackToTheSameText) {
     RandomValues random(11);
     for (int i = 0; i < 50000; ++i) {
