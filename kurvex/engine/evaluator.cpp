@@ -149,7 +149,13 @@ bool EvaluateCells(const std::string& equation, long double& y, Evaluation& eval
     return true;
 }
 
+thread_local CellsRoads roads;
+
 }  // namespace
+
+const CellsRoads& CellsRoadsOfThisThread() {
+    return roads;
+}
 
 bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathError, long double x,
                        long double& prevTanArg, bool& tanCut, MessageSink& messages) {
@@ -163,19 +169,27 @@ bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathEr
         w.traces.equation = equation;
         w.traces.traces.clear();
     } else if (!w.traces.traces.empty()) {
-        if (cells::Replay(w.traces, evaluation, y, w.slots)) return true;
+        if (cells::Replay(w.traces, evaluation, y, w.slots)) {
+            ++roads.replayed;
+            return true;
+        }
         prevTanArg = prevTanArgBefore;
         tanCut = false;
     }
-    if (!Supported(equation)) return false;
+    if (!Supported(equation)) {
+        ++roads.declined;
+        return false;
+    }
     bool traced = false;
     try {
         traced = EvaluateCells(equation, y, evaluation, w, w.recording);
     } catch (const cells::Unsupported&) {
         // Nothing was shown before this, as a message ends the evaluation.
         prevTanArg = prevTanArgBefore;
+        ++roads.declined;
         return false;
     }
+    ++roads.evaluated;
     if (traced) w.traces.Add(std::move(w.recording));
     return true;
 }

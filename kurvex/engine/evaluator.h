@@ -22,4 +22,11 @@ void EvaluateEquation(const std::string& equation, long double& y, bool& mathErr
 bool EvaluateOverCells(const std::string& equation, long double& y, bool& mathError, long double x,
                        long double& prevTanArg, bool& tanCut, MessageSink& messages);
 
+// How this thread's evaluations over cells went: repeated from a trace, evaluated on the
+// cells, or declined. For tests and benchmarks that must know which road was taken.
+struct CellsRoads {
+    size_t replayed = 0, evaluated = 0, declined = 0;
+};
+const CellsRoads& CellsRoadsOfThisThread();
+
 }  // namespace kurvex

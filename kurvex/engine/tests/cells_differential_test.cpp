@@ -49,13 +49,17 @@ EvaluationRecord RecordOverCells(const std::string& equation, long double x,
 }
 
 TEST(CellsDifferential, RandomCheckedEquationsAgreeBitForBit) {
+    const CellsRoads before = CellsRoadsOfThisThread();
     EquationMaker maker(1701);
     int evaluated = 0, faults = 0, mathErrors = 0, messages = 0;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const std::string equation = Checked(maker.Equation());
         if (equation.empty()) continue;
-        for (int k = 0; k < 4; ++k) {
-            const long double x = kXs[(i * 5 + k * 7) % std::size(kXs)];
+        // Three X far apart, then five close together, where traces repeat.
+        const long double near = kXs[(i * 3) % std::size(kXs)];
+        for (int k = 0; k < 8; ++k) {
+            const long double x =
+                k < 3 ? kXs[(i * 5 + k * 7) % std::size(kXs)] : near + (k - 3) * 0.01L;
             const long double prevTanArg = kXs[(i + 3 * k) % std::size(kXs)] / 3;
             const EvaluationRecord text = RecordReference(equation, x, prevTanArg);
             const EvaluationRecord fast = RecordOverCells(equation, x, prevTanArg);
@@ -69,11 +73,15 @@ TEST(CellsDifferential, RandomCheckedEquationsAgreeBitForBit) {
         }
     }
     // Every way out of an evaluation was met, and plain values most of all.
-    EXPECT_GT(evaluated, 8000);
-    EXPECT_GT(faults, 100);
-    EXPECT_GT(mathErrors, 100);
-    EXPECT_GT(messages, 50);
-    EXPECT_GT(evaluated - faults - mathErrors, 2500);
+    EXPECT_GT(evaluated, 12000);
+    EXPECT_GT(faults, 1000);
+    EXPECT_GT(mathErrors, 1000);
+    EXPECT_GT(messages, 1000);
+    EXPECT_GT(evaluated - faults - mathErrors, 3000);
+    // Both roads were taken: traces repeated for the next X, and cells evaluated afresh.
+    const CellsRoads& after = CellsRoadsOfThisThread();
+    EXPECT_GT(after.replayed - before.replayed, 1000u);
+    EXPECT_GT(after.evaluated - before.evaluated, 6000u);
 }
 
 // Texts of the engine's characters with no syntax check, so odd leftovers reach the final
@@ -97,6 +105,7 @@ TEST(CellsDifferential, UncheckedTextsAgree) {
 
 // A scan carries the tan memory from sample to sample.
 TEST(CellsDifferential, ScansCarryTheSameTanMemory) {
+    const size_t replayedBefore = CellsRoadsOfThisThread().replayed;
     for (const char* typed : {"sin(x)^2+cos(3x)*logn(x^2+1)-tan(x/2)", "tan(x)+tanx*tan(2x)",
                               "-tan(-x)/x-(x)^-2", "alogn(x)-logd(x^2)*asin(x/10)"}) {
         const std::string equation = Checked(typed);
@@ -110,6 +119,8 @@ TEST(CellsDifferential, ScansCarryTheSameTanMemory) {
             fastMemory = fast.prevTanArg;
         }
     }
+    // Most samples of a scan repeat a trace.
+    EXPECT_GT(CellsRoadsOfThisThread().replayed - replayedBefore, 4 * 1901 * 3 / 4u);
 }
 
 // 800 mixed terms, the length at which the text evaluator's cost shows its square.

@@ -132,8 +132,8 @@ TEST(FormatValue, MatchesPrintfNextToDecimalHalves) {
         for (int k = 0; k < 8; ++k, v = std::nextafter(v, 2e18L)) {
             ASSERT_EQ(FormatValue(v), reference::FormatValue(v)) << static_cast<double>(v);
             const ValueTextReading reading = ReadBackValue(v);
-            if (!reading.scientific)
-                ASSERT_EQ(reading.magnitude, ReadOperandText(FormatValue(v))) << FormatValue(v);
+            if (reading.scientific) continue;
+            ASSERT_EQ(reading.magnitude, ReadOperandText(FormatValue(v))) << FormatValue(v);
         }
     }
 }
