@@ -1,5 +1,7 @@
 #include "trace.h"
 
+#include <algorithm>
+
 #include "cell_text.h"
 #include "checked.h"
 #include "faults.h"
@@ -55,11 +57,14 @@ Shape ShapeOf(const Written& written) {
 }
 
 void Traces::Add(Trace&& trace) {
-    if (traces.size() < kMost) {
+    // Long equations keep fewer traces, so that they hold some million steps at most.
+    const size_t most = std::clamp<size_t>(kSteps / (trace.steps.size() + 1), 1, kMost);
+    if (traces.size() > most) traces.resize(most);
+    if (traces.size() < most) {
         traces.push_back(std::move(trace));
         last = traces.size() - 1;
     } else {
-        last = (last + 1) % kMost;
+        last = (last + 1) % most;
         traces[last] = std::move(trace);
     }
 }

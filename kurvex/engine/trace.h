@@ -60,6 +60,7 @@ struct Trace {
 // whose value has another form.
 struct Traces {
     static constexpr size_t kMost = 64;
+    static constexpr size_t kSteps = 1 << 20;
     std::string equation;
     std::vector<Trace> traces;
     size_t last = 0;  // the one that served last

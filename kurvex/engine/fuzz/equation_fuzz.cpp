@@ -34,13 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kurvex::CheckSyntax(equation, syntaxError, messages);
     if (syntaxError && equation != typed) __builtin_trap();  // a refusal keeps the text
 
+    // Each text at X and two neighbours, so that the second and third may repeat the trace of
+    // the first, with the tan memory carried as a scan carries it.
     for (const std::string& text : {equation, typed}) {
-        const EvaluationRecord reference = RecordReference(text, x, prevTanArg);
-        if (!(RecordFast(text, x, prevTanArg) == reference)) __builtin_trap();
-        if (!reference.fault.empty() || reference.mathError) continue;
-        try {
-            (void)kurvex::FormatValue(reference.y);
-        } catch (const kurvex::MathFault&) {
+        long double memory = prevTanArg;
+        for (const long double at : {x, x * 1.001L + 0.001L, x * 0.999L - 0.002L}) {
+            const EvaluationRecord reference = RecordReference(text, at, memory);
+            if (!(RecordFast(text, at, memory) == reference)) __builtin_trap();
+            memory = reference.prevTanArg;
+            if (!reference.fault.empty() || reference.mathError) continue;
+            try {
+                (void)kurvex::FormatValue(reference.y);
+            } catch (const kurvex::MathFault&) {
+            }
         }
     }
     return 0;
