@@ -4,9 +4,6 @@
 // start of what it has still to read. No stage searches or copies the text more than once.
 #include "cell_segment.h"
 
-#include <array>
-#include <string_view>
-
 #include "checked.h"
 #include "faults.h"
 #include "function_terms.h"
@@ -26,21 +23,14 @@ bool Contains(const Cells& text, char c) {
 }
 
 // Which stages a segment calls for, as bits, found in one look at it.
-enum : unsigned { kX = 1, kPower = 2, kLog = 4, kTrig = 8, kMulDiv = 16, kAddSub = 32 };
+enum : uint8_t { kX = 1, kPower = 2, kLog = 4, kTrig = 8, kMulDiv = 16, kAddSub = 32 };
 
-constexpr auto kStageOf = [] {
-    std::array<uint8_t, 256> table{};
-    const auto mark = [&table](std::string_view chars, uint8_t bit) {
-        for (char c : chars) table[static_cast<unsigned char>(c)] |= bit;
-    };
-    mark("x", kX);
-    mark("^", kPower);
-    mark("ndpf", kLog);
-    mark("sctuzv", kTrig);
-    mark("*/", kMulDiv);
-    mark("+-", kAddSub);
-    return table;
-}();
+constexpr auto kStageOf = CharTable({{"x", kX},
+                                     {"^", kPower},
+                                     {"ndpf", kLog},
+                                     {"sctuzv", kTrig},
+                                     {"*/", kMulDiv},
+                                     {"+-", kAddSub}});
 
 unsigned StagesOf(const Cells& text) {
     unsigned stages = 0;

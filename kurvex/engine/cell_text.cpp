@@ -1,26 +1,16 @@
 #include "cell_text.h"
 
-#include <array>
-#include <string_view>
-
 #include "value_text.h"
 
 namespace kurvex::cells {
 namespace {
 
-constexpr auto kClasses = [] {
-    std::array<uint8_t, 256> table{};
-    const auto mark = [&table](std::string_view chars, uint8_t bit) {
-        for (char c : chars) table[static_cast<unsigned char>(c)] |= bit;
-    };
-    mark("0123456789.", kNumber);
-    mark("()*+-/^cdfnpstuvz", kOperatorOrCode);
-    mark("()*+-/^", kOperator);
-    mark("(*+-/^cdfnpstuvz", kBeforeSign);
-    mark("*+-/", kSignOfLeft);
-    mark("sctuzv", kTrigLetter);
-    return table;
-}();
+constexpr auto kClasses = CharTable({{"0123456789.", kNumber},
+                                     {"()*+-/^cdfnpstuvz", kOperatorOrCode},
+                                     {"()*+-/^", kOperator},
+                                     {"(*+-/^cdfnpstuvz", kBeforeSign},
+                                     {"*+-/", kSignOfLeft},
+                                     {"sctuzv", kTrigLetter}});
 
 bool EndsWithSign(const Cells& text) {
     const size_t n = text.size();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "trace.h"
@@ -40,6 +43,18 @@ constexpr uint8_t kOperator = 4;        // ( ) * + - / ^: no "*" after a substit
 constexpr uint8_t kBeforeSign = 8;      // a "-" after one of these, or at the start, is a sign
 constexpr uint8_t kSignOfLeft = 16;     // a "-" after one of these belongs to the number after it
 constexpr uint8_t kTrigLetter = 32;     // s c t u z v
+
+// A table of bits over the characters: each mark gives its bit to the characters it lists.
+struct CharMark {
+    std::string_view chars;
+    uint8_t bit;
+};
+constexpr std::array<uint8_t, 256> CharTable(std::initializer_list<CharMark> marks) {
+    std::array<uint8_t, 256> table{};
+    for (const CharMark& mark : marks)
+        for (const char c : mark.chars) table[static_cast<unsigned char>(c)] |= mark.bit;
+    return table;
+}
 
 uint8_t ClassOf(char c);
 inline uint8_t ClassOf(const Cell& cell) {
