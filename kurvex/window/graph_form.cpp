@@ -1,5 +1,6 @@
 #include "graph_form.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <optional>
 
@@ -44,6 +46,11 @@ void Fill(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
+qint64 SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void Place(QWidget* widget, const Rect& r) {
     widget->setGeometry(r.left, r.top, r.width, r.height);
 }
@@ -61,7 +68,8 @@ QWidget* Page(QWidget* content) {
 TGraphForm::TGraphForm(QSize screenSize, WindowBoxes* boxes)
     : requestedScreen_(screenSize),
       ownBoxes_(boxes ? nullptr : std::make_unique<QtWindowBoxes>()),
-      boxes_(boxes ? boxes : ownBoxes_.get()) {
+      boxes_(boxes ? boxes : ownBoxes_.get()),
+      clock_(SteadyMilliseconds) {
     setObjectName(QStringLiteral("GraphForm"));
     setWindowTitle(QStringLiteral("Kurvex"));
     setFont(PixelFont(QStringLiteral("DejaVu Sans"), 14));
@@ -312,34 +320,45 @@ void TGraphForm::ShowBoxes(const Boxes& b) {
     show(MaxYEdit, b.MaxY);
 }
 
-Services TGraphForm::MakeServices(Canvas& canvas) {
+Services TGraphForm::MakeServices(Canvas& canvas, GoProgress* progress) {
     const QLocale locale;
-    return Services{*boxes_, canvas, locale.decimalPoint().toStdString(),
-                    [locale](const std::string& text) {
-                        return locale.toLower(QString::fromStdString(text)).toStdString();
-                    }};
+    return Services{
+        *boxes_, canvas, locale.decimalPoint().toStdString(),
+        [locale](const std::string& text) {
+            return locale.toLower(QString::fromStdString(text)).toStdString();
+        },
+        [progress](int done, int total) { return !progress || progress->Continue(done, total); }};
 }
 
 void TGraphForm::ShowFailure(const std::exception& failure) {
     boxes_->ShowError(failure.what());
 }
 
+// An abandoned Go leaves the window as it was before the press.
 void TGraphForm::GoButtonClick() {
     Boxes boxes = ReadBoxes();
     std::optional<std::string> failure;
-    {
-        QImageCanvas canvas(picture_);
-        Services services = MakeServices(canvas);
-        try {
-            grapher_.GoButtonClick(boxes, services);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
+    if (!RunGo(boxes, failure)) return;
     ShowBoxes(boxes);
     Image1->update();
     tableModel_->Refresh();
     if (failure) boxes_->ShowError(*failure);
+}
+
+// The command on the picture; its progress dialog and its painter are gone when it returns.
+bool TGraphForm::RunGo(Boxes& boxes, std::optional<std::string>& failure) {
+    GoProgress progress(this, clock_);
+    runningGo_ = &progress;
+    QImageCanvas canvas(picture_);
+    Services services = MakeServices(canvas, &progress);
+    bool completed = true;
+    try {
+        completed = grapher_.GoButtonClick(boxes, services);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    runningGo_ = nullptr;
+    return completed;
 }
 
 // The boxes keep their texts; the picture is blank before the inputs are read again.
@@ -359,6 +378,13 @@ void TGraphForm::ClearButtonClick() {
     }
     tableModel_->Refresh();
     if (failure) boxes_->ShowError(*failure);
+}
+
+// Closing during a Go abandons it: the window goes at once and the program ends as soon as the
+// scan has stopped.
+void TGraphForm::closeEvent(QCloseEvent* event) {
+    if (runningGo_) runningGo_->Abandon();
+    QWidget::closeEvent(event);
 }
 
 void TGraphForm::ExitButtonClick() {

@@ -4,7 +4,11 @@
 #include <QSize>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "go_progress.h"
 #include "grapher.h"
 #include "layout.h"
 #include "window_boxes.h"
@@ -37,11 +41,16 @@ public:
     const Grapher& Logic() const { return grapher_; }
     const Layout& CurrentLayout() const { return layout_; }
     bool HasTemplateBitmap() const { return !templateBitmap_.isNull(); }
+    // Where a Go reads the time that decides when its progress shows; tests drive it.
+    void SetClock(GoProgress::Clock clock) { clock_ = std::move(clock); }
 
 public slots:
     void GoButtonClick();
     void ClearButtonClick();
     void ExitButtonClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -53,8 +62,9 @@ private:
     MeasuredWidths MeasureWidths() const;
     Boxes ReadBoxes() const;
     void ShowBoxes(const Boxes& boxes);
-    Services MakeServices(Canvas& canvas);
+    Services MakeServices(Canvas& canvas, GoProgress* progress = nullptr);
     void ShowFailure(const std::exception& failure);
+    bool RunGo(Boxes& boxes, std::optional<std::string>& failure);
 
     QSize requestedScreen_;
     std::unique_ptr<WindowBoxes> ownBoxes_;
@@ -63,6 +73,8 @@ private:
     Grapher grapher_;
     QImage templateBitmap_;
     QImage picture_;
+    GoProgress::Clock clock_;
+    GoProgress* runningGo_ = nullptr;  // while a Go runs
 
     QFrame* GroupBox1 = nullptr;
     QLabel *EquationLabel = nullptr, *LowLimLabel = nullptr, *HighLimLabel = nullptr;

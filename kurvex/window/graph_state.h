@@ -20,6 +20,8 @@ struct GraphState {
     int WindowHeight = 0;     // the screen height the layout used
     int GroupBoxHeight = 78;  // the control band above the pages
 
+    bool operator==(const GraphState&) const = default;
+
     // Sizes the store for W samples, all reset.
     void ResizeStore(int sampleCount) {
         SampleCount = sampleCount;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
+#include "avx_state.h"
 #include "number_texts.h"
 #include "once_messages.h"
 #include "plot.h"
@@ -56,55 +58,82 @@ void Grapher::ReadLimits(const Boxes& boxes, const Services& services) {
     xAtMinY_ = 0;
 }
 
-void Grapher::GoButtonClick(Boxes& boxes, Services& services) {
+// Only the scan can be abandoned, and it stops before anything is drawn or written: putting
+// back the run state undoes the command. Faults keep what the command had done so far.
+bool Grapher::GoButtonClick(Boxes& boxes, Services& services) {
+    RunState before = *this;
+    if (Go(boxes, services)) return true;
+    static_cast<RunState&>(*this) = std::move(before);
+    return false;
+}
+
+bool Grapher::Go(Boxes& boxes, Services& services) {
     PrepareRun(boxes, services);
     equation_ = services.lowerCase ? services.lowerCase(equation_) : AsciiLowerCase(equation_);
     CheckSyntax(equation_, syntaxError_, services.messages);
     if (syntaxError_) {
         syntaxError_ = false;
-        return;
+        return true;
     }
     // The engine's message is shown once for the whole Go; later samples that meet it are
     // still math errors.
     OnceMessages once(services.messages);
-    Services go{once, services.picture, services.decimalSeparator, services.lowerCase};
+    Services go{once, services.picture, services.decimalSeparator, services.lowerCase,
+                services.progress};
     if (lowX_ < highX_) {
         long double maxY = 0, xAtMaxY = 0;
-        ScanRange(maxY, xAtMaxY, boxes, go);
-        if (!anyValid_) return;
+        ClearUpperVectorState();  // Qt's painting leaves it dirty, which slows the scan
+        if (!ScanRange(maxY, xAtMaxY, boxes, go)) return false;
+        if (!anyValid_) return true;
         Draw(go, maxY, boxes);
     }
     if (!boxes.SpecX.empty()) EvaluateSpecificX(boxes, go);
     WriteTable(go);
+    return true;
 }
 
-void Grapher::ScanRange(long double& maxY, long double& xAtMaxY, Boxes& boxes, Services& services) {
+bool Grapher::ScanRange(long double& maxY, long double& xAtMaxY, Boxes& boxes, Services& services) {
     maxY = 0;
     minY_ = 0;
     anyValid_ = false;
     prevTanArg_ = lowX_ + xIncrement_;
     for (int i = 1; i <= state_.SampleCount; ++i) {
-        tanCut_ = false;
-        const long double x = i * xIncrement_ + lowX_;
-        long double y = 0;
-        try {
-            EvaluateEquation(equation_, y, mathError_, x, prevTanArg_, tanCut_, services.messages);
-        } catch (const MathFault&) {
-            // The scan ends at this sample; the Max boxes keep their texts.
-            state_.SampleMathError[i] = true;
-            state_.SampleY[i] = kFaultY;
-            return;
-        }
-        if (tanCut_) state_.TanCutSeen = true;
-        state_.SampleTanCut[i] = tanCut_;
-        state_.SampleMathError[i] = mathError_;
-        state_.SampleY[i] = mathError_ ? 0 : y;
-        if (mathError_) continue;
-        anyValid_ = true;
-        if (state_.SampleY[i] > maxY) maxY = state_.SampleY[i], xAtMaxY = x;
-        if (state_.SampleY[i] < minY_) minY_ = state_.SampleY[i], xAtMinY_ = x;
+        if (!ScanSample(i, maxY, xAtMaxY, services)) return true;
+        if (Abandoned(i, services)) return false;
     }
     ReportExtremes(maxY, xAtMaxY, boxes, services);
+    return true;
+}
+
+// Sample i into the store, and the extremes so far. False when a math fault ends the scan here;
+// the Max boxes then keep their texts.
+bool Grapher::ScanSample(int i, long double& maxY, long double& xAtMaxY, Services& services) {
+    tanCut_ = false;
+    const long double x = i * xIncrement_ + lowX_;
+    long double y = 0;
+    try {
+        EvaluateEquation(equation_, y, mathError_, x, prevTanArg_, tanCut_, services.messages);
+    } catch (const MathFault&) {
+        state_.SampleMathError[i] = true;
+        state_.SampleY[i] = kFaultY;
+        return false;
+    }
+    if (tanCut_) state_.TanCutSeen = true;
+    state_.SampleTanCut[i] = tanCut_;
+    state_.SampleMathError[i] = mathError_;
+    state_.SampleY[i] = mathError_ ? 0 : y;
+    if (mathError_) return true;
+    anyValid_ = true;
+    if (state_.SampleY[i] > maxY) maxY = state_.SampleY[i], xAtMaxY = x;
+    if (state_.SampleY[i] < minY_) minY_ = state_.SampleY[i], xAtMinY_ = x;
+    return true;
+}
+
+// The hook hears of every few samples and may abandon the scan; asking it more often would
+// cost a quick scan more than it gains.
+bool Grapher::Abandoned(int done, const Services& services) const {
+    return done % kProgressEvery == 0 && services.progress &&
+           !services.progress(done, state_.SampleCount);
 }
 
 // A tie goes to the negative extreme, whose X is then shown without its sign.

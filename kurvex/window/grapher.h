@@ -15,29 +15,52 @@ namespace kurvex {
 struct Boxes {
     std::string Equation, LowLim, HighLim, SpecX, SpecY, MaxX, MaxY;
     int PiItemIndex = 1;  // 0 "Units", 1 "Times Pi"
+
+    bool operator==(const Boxes&) const = default;
 };
 
-// What the window lends the commands: its message box, its picture and its locale.
+// What the window lends the commands: its message box, its picture and its locale, and a hook
+// that a long scan reports to every few samples with the samples done and W. When the hook
+// answers false the Go is abandoned.
 struct Services {
     MessageSink& messages;
     Canvas& picture;
     std::string decimalSeparator = ".";
     std::function<std::string(const std::string&)> lowerCase;
+    std::function<bool(int done, int total)> progress;
+};
+
+// What a Go changes before it draws or writes anything: the store, the limits and the flags.
+// An abandoned Go puts it back whole; the table stands apart, so keeping a copy costs little.
+struct RunState {
+    GraphState state_;
+    std::string equation_;
+    bool timesPi_ = false;
+    long double lowX_ = 0, highX_ = 0, xRange_ = 0, xIncrement_ = 0;
+    long double minY_ = 0, xAtMinY_ = 0, specYValue_ = 0, prevTanArg_ = 0;
+    bool anyValid_ = false;
+    bool mathError_ = false, tanCut_ = false, syntaxError_ = false;
 };
 
 // The grapher's state and its commands, apart from any window: Go reads the boxes, scans the
 // range, draws on the picture, writes the output boxes and the table. A failure raises the
 // conversion fault or a math fault, leaving everything as far as the command had got.
-class Grapher {
+class Grapher : private RunState {
 public:
+    // Samples between two reports to the progress hook.
+    static constexpr int kProgressEvery = 8;
+
     static constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
     // The store and the table follow W; the picture is W wide and pictureHeight high.
     void Resize(int sampleCount, int pictureHeight, int windowHeight);
 
-    void GoButtonClick(Boxes& boxes, Services& services);
+    // False when the progress hook abandoned the Go: the grapher, the boxes and the picture are
+    // then as they were before it.
+    bool GoButtonClick(Boxes& boxes, Services& services);
     void PrepareRun(const Boxes& boxes, const Services& services);
-    void ScanRange(long double& maxY, long double& xAtMaxY, Boxes& boxes, Services& services);
+    // False when abandoned, before anything is drawn or written.
+    bool ScanRange(long double& maxY, long double& xAtMaxY, Boxes& boxes, Services& services);
     void EmptyTableRows();  // Clear's last step, after its PrepareRun
 
     const GraphState& State() const { return state_; }
@@ -52,24 +75,18 @@ public:
     const std::string& Equation() const { return equation_; }
 
 private:
+    bool Go(Boxes& boxes, Services& services);
     void ReadLimits(const Boxes& boxes, const Services& services);
-    void ScanSamples(Services& services);
+    bool ScanSample(int i, long double& maxY, long double& xAtMaxY, Services& services);
+    bool Abandoned(int done, const Services& services) const;
     void ReportExtremes(long double& maxY, long double& xAtMaxY, Boxes& boxes,
                         const Services& services);
     void Draw(Services& services, long double maxY, const Boxes& boxes);
     void EvaluateSpecificX(Boxes& boxes, Services& services);
     void WriteTable(const Services& services);
 
-    GraphState state_;
     int pictureHeight_ = 0;
     std::vector<std::array<std::string, 2>> table_ = std::vector<std::array<std::string, 2>>(1);
-
-    std::string equation_;
-    bool timesPi_ = false;
-    long double lowX_ = 0, highX_ = 0, xRange_ = 0, xIncrement_ = 0;
-    long double minY_ = 0, xAtMinY_ = 0, specYValue_ = 0, prevTanArg_ = 0;
-    bool anyValid_ = false;
-    bool mathError_ = false, tanCut_ = false, syntaxError_ = false;
 };
 
 }  // namespace kurvex

@@ -31,14 +31,25 @@ constexpr int kFarOff = 1 << 24;
 
 QImageCanvas::QImageCanvas(QImage& image) : image_(image) {}
 
+QImageCanvas::~QImageCanvas() = default;  // ends the painter: the drawing is then whole
+
+// Opened at the first step that draws: a canvas that only reads its measures paints nothing.
+QPainter& QImageCanvas::Painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
 void QImageCanvas::SetPenColor(Rgb color) {
-    penColor_ = ToQColor(color);
+    linePen_.setColor(ToQColor(color));
 }
 
 void QImageCanvas::SetPenStyle(PenStyle) {}  // solid is the only style
 
 void QImageCanvas::SetPenWidth(int width) {
-    penWidth_ = std::clamp(width, 1, 100);
+    linePen_.setWidth(std::clamp(width, 1, 100));
 }
 
 void QImageCanvas::MoveTo(int x, int y) {
@@ -47,9 +58,8 @@ void QImageCanvas::MoveTo(int x, int y) {
 
 void QImageCanvas::LineTo(int x, int y) {
     const QPoint end(x, y);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::SquareCap));
+    QPainter& painter = Painter();
+    painter.setPen(linePen_);
     painter.drawLine(position_, end);
     position_ = end;
 }
@@ -73,20 +83,30 @@ QFont QImageCanvas::FontForPoints(int points) {
     return font;
 }
 
+// Looking the face up in the font database takes longer than writing a figure.
+const QImageCanvas::Face& QImageCanvas::FaceFor(int points) {
+    auto face = faces_.find(points);
+    if (face == faces_.end()) {
+        const QFont font = FontForPoints(points);
+        face = faces_.emplace(points, Face{font, QFontMetrics(font)}).first;
+    }
+    return face->second;
+}
+
 void QImageCanvas::TextOut(int x, int y, const std::string& text) {
     // A box that starts at or past the right or bottom edge shows nothing.
     if (x >= image_.width() || y >= image_.height() || x < -kFarOff || y < -kFarOff) return;
     const QString qtext = QString::fromStdString(text);
-    const QFont font = FontForPoints(fontPoints_);
-    const QFontMetrics metrics(font);
+    const Face& face = FaceFor(fontPoints_);
+    const QFontMetrics& metrics = face.metrics;
     // The advance box, widened to any ink that overhangs it, hides what lies beneath.
     const QRect box = QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height())
                           .united(metrics.boundingRect(qtext).translated(x, y + metrics.ascent()));
     if (box.right() < 0 || box.bottom() < 0) return;
 
-    QPainter painter(&image_);
+    QPainter& painter = Painter();
     painter.fillRect(box, Qt::white);
-    painter.setFont(font);
+    painter.setFont(face.font);
     painter.setPen(fontColor_);
     painter.drawText(x, y + metrics.ascent(), qtext);
 }

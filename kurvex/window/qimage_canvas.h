@@ -2,8 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "canvas.h"
@@ -13,9 +18,11 @@ namespace kurvex {
 // The picture's canvas on a QImage that its owner keeps (RGB32, white when new). Lines are one
 // pixel wide with both end points drawn, texts are not smoothed, so every drawn pixel has
 // exactly the pen or font colour, or the white of a text's box.
+// One painter serves all the steps of a drawing, from the first step until the canvas goes.
 class QImageCanvas : public Canvas {
 public:
     explicit QImageCanvas(QImage& image);
+    ~QImageCanvas() override;
 
     void SetPenColor(Rgb color) override;
     void SetPenStyle(PenStyle style) override;
@@ -30,9 +37,18 @@ public:
     static QFont FontForPoints(int points);
 
 private:
+    // A face at one size, with its measures: looked up once per canvas.
+    struct Face {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const Face& FaceFor(int points);
+    QPainter& Painter();
+
     QImage& image_;
-    QColor penColor_{Qt::black};
-    int penWidth_ = 1;
+    std::unique_ptr<QPainter> painter_;
+    std::map<int, Face> faces_;
+    QPen linePen_{Qt::black, 1, Qt::SolidLine, Qt::SquareCap};
     QPoint position_;
     QColor fontColor_{Qt::black};
     int fontPoints_ = 10;

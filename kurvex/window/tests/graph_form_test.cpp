@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using kurvex::TGraphForm;
 
@@ -22,8 +25,65 @@ namespace {
 
 struct RecordingBoxes : kurvex::WindowBoxes {
     QStringList messages, errors;
-    void ShowMessage(const std::string& text) override { messages << QString::fromStdString(text); }
+    int messagesOverProgress = 0;  // shown while a Go's progress dialog was up
+    void ShowMessage(const std::string& text) override {
+        messages << QString::fromStdString(text);
+        messagesOverProgress +=
+            qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+    }
     void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
+};
+
+const QString kEighteenDigits =
+    "Intermediate calculation is more than 18 digits before decimal point. Closing";
+
+// A clock that moves on 10 ms at every reading: a Go's progress shows once the scan has
+// reported 50 times, after 400 samples.
+constexpr int kShownAtSample =
+    kurvex::GoProgress::kShowAfterMs / 10 * kurvex::Grapher::kProgressEvery;
+kurvex::GoProgress::Clock TenMillisecondsAReading() {
+    return [now = qint64{0}]() mutable { return now += 10; };
+}
+
+// Watches for a Go's progress dialog: the sample at which each one showed, and an action to
+// take as soon as it is up (its Cancel, or closing the window).
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(std::function<void(QProgressDialog*)> onShown = {})
+        : onShown_(std::move(onShown)) {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressWatcher() override { qApp->removeEventFilter(this); }
+
+    QList<int> shownAt;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            shownAt << dialog->value();
+            if (onShown_) QTimer::singleShot(0, dialog, [this, dialog] { onShown_(dialog); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QProgressDialog*)> onShown_;
+};
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What a Go may change: the picture, every table cell with the headings, the output boxes.
+struct Shown {
+    QImage picture;
+    QStringList cells, outputs;
+    bool operator==(const Shown&) const = default;
 };
 
 int NonWhitePixels(const QImage& image) {
@@ -116,13 +176,54 @@ private:
         Edit(name)->clear();
         QTest::keyClicks(Edit(name), text);
     }
-    void Go(const QString& equation, const QString& low, const QString& high,
-            const QString& specX = {}) {
+    void TypeInputs(const QString& equation, const QString& low, const QString& high,
+                    const QString& specX = {}) {
         Type("EquationEdit", equation);
         Type("LowLimEdit", low);
         Type("HighLimEdit", high);
         Type("SpecXEdit", specX);
+    }
+    void Go(const QString& equation, const QString& low, const QString& high,
+            const QString& specX = {}) {
+        TypeInputs(equation, low, high, specX);
         Find<QPushButton>("GoButton")->click();
+    }
+
+    Shown WhatIsShown() {
+        Shown shown{form->Picture(), {}, {}};
+        for (int column = 0; column < 2; ++column)
+            shown.cells << Table()->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < Table()->rowCount(); ++row)
+            for (int column = 0; column < 2; ++column)
+                shown.cells << Table()->data(Table()->index(row, column)).toString();
+        for (const char* box : {"SpecYEdit", "MaxXEdit", "MaxYEdit"})
+            shown.outputs << Edit(box)->text();
+        return shown;
+    }
+
+    // The form on screen with its picture shown; the counter hears the picture's repaints.
+    void ShowThePicture(PaintCounter& counter) {
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("GraphSheet"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Find<QWidget>("Image1")->installEventFilter(&counter);
+    }
+
+    // Presses Go with a repaint of the picture waiting: the repaints the counter hears are
+    // those made while the Go ran. By keyboard, Go has the focus of the active window.
+    void PressGoWithARepaintWaiting(PaintCounter& counter, bool byKeyboard = false) {
+        auto* go = Find<QPushButton>("GoButton");
+        if (byKeyboard) {
+            QApplication::setActiveWindow(form.get());
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            go->setFocus();
+        }
+        Find<QWidget>("Image1")->update();
+        counter.paints = 0;
+        if (byKeyboard)
+            QTest::keyClick(go, Qt::Key_Space);
+        else
+            go->click();
     }
 
 private slots:
@@ -397,6 +498,110 @@ private slots:
         Find<QPushButton>("ExitButton")->click();
         QVERIFY(!form->isVisible());
         QVERIFY(!form->HasTemplateBitmap());
+    }
+
+    // Until it has run for half a second, a Go handles no event: a quick one shows no dialog,
+    // and the window repaints only after it.
+    void aQuickGoShowsNoProgress() {
+        PaintCounter paints;
+        ShowThePicture(paints);
+        Find<QRadioButton>("UnitsItem")->click();
+        TypeInputs("x", "-1", "1");
+        ProgressWatcher watcher;
+        PressGoWithARepaintWaiting(paints);
+        QCOMPARE(paints.paints, 0);
+        QVERIFY(watcher.shownAt.isEmpty());
+        QVERIFY(RedPixels(form->Picture()) > 0);
+        QTRY_VERIFY(paints.paints > 0);  // the repaint comes once the Go is over
+    }
+
+    // A long Go shows its progress after half a second, keeps the window painting and shows
+    // the engine's message over it, once. It ends showing just what a quick Go shows, with the
+    // keys back on Go.
+    void aLongGoEndsAsAQuickOne() {
+        // (x^20) passes 18 digits from X = 10^0.9 on: sample 806, after the dialog has shown.
+        const QString inputs[] = {"(x^20)+x", "0", "10", "9"};
+        form->SetClock([] { return qint64{0}; });  // never half a second: no dialog
+        Find<QRadioButton>("UnitsItem")->click();
+        Go(inputs[0], inputs[1], inputs[2], inputs[3]);
+        const Shown quick = WhatIsShown();
+        QCOMPARE(boxes.messages, QStringList{kEighteenDigits});
+        QCOMPARE(boxes.messagesOverProgress, 0);
+
+        boxes = {};
+        form = std::make_unique<TGraphForm>(QSize(1024, 768), &boxes);
+        form->SetClock(TenMillisecondsAReading());
+        PaintCounter paints;
+        ShowThePicture(paints);
+        Find<QRadioButton>("UnitsItem")->click();
+        TypeInputs(inputs[0], inputs[1], inputs[2], inputs[3]);
+        ProgressWatcher watcher;
+        PressGoWithARepaintWaiting(paints, true);
+        QCOMPARE(watcher.shownAt, QList<int>{kShownAtSample});
+        QVERIFY(paints.paints > 0);
+        QVERIFY(form->findChildren<QProgressDialog*>().isEmpty());
+        QCOMPARE(boxes.messages, QStringList{kEighteenDigits});
+        QCOMPARE(boxes.messagesOverProgress, 1);
+        QVERIFY(WhatIsShown() == quick);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>("GoButton"));
+    }
+
+    // Cancel abandons the Go: the window shows exactly what it showed before the press, the
+    // engine's message that came before the Cancel was shown, and the next Go works as ever.
+    void cancelLeavesTheWindowAsBeforeThePress() {
+        form->SetClock(TenMillisecondsAReading());
+        Find<QRadioButton>("UnitsItem")->click();
+        Go("x^2-1", "-1", "1", "0.5");
+        const Shown before = WhatIsShown();
+        const kurvex::GraphState store = form->Logic().State();
+        QVERIFY(RedPixels(before.picture) > 0);
+        {
+            ProgressWatcher watcher(
+                [](QProgressDialog* dialog) { dialog->findChild<QPushButton*>()->click(); });
+            // Other limits, a tan cut, and 18 digits passed from sample 316 (X = 10^0.9) on.
+            Go("tan(x)-(x^20)", "-2", "30", "1");
+            QCOMPARE(watcher.shownAt, QList<int>{kShownAtSample});
+        }
+        QVERIFY(form->findChildren<QProgressDialog*>().isEmpty());
+        QVERIFY(WhatIsShown() == before);
+        QVERIFY(form->Logic().State() == store);
+        QCOMPARE(boxes.messages, QStringList{kEighteenDigits});
+        QVERIFY(boxes.errors.isEmpty());
+
+        Go("x", "-1", "2");
+        QCOMPARE(Edit("MaxYEdit")->text(), QStringLiteral("2.000000000000000000"));
+        QCOMPARE(Cell(0, 1014), QStringLiteral("2.000000000000000000"));
+    }
+
+    // Closing the window during a long Go abandons the Go, and the program ends at once: a close
+    // asked for while the Go runs but before its progress shows ends it without the dialog.
+    void closingDuringALongGoEndsTheProgram_data() {
+        QTest::addColumn<bool>("beforeTheDialog");
+        QTest::newRow("while the dialog is up") << false;
+        QTest::newRow("before the dialog shows") << true;
+    }
+    void closingDuringALongGoEndsTheProgram() {
+        QFETCH(bool, beforeTheDialog);
+        form->SetClock([this, beforeTheDialog, now = qint64{0}]() mutable {
+            if ((now += 10) == 300 && beforeTheDialog)
+                QMetaObject::invokeMethod(form.get(), &QWidget::close, Qt::QueuedConnection);
+            return now;
+        });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Find<QRadioButton>("UnitsItem")->click();
+        TypeInputs("x", "-1", "1");
+        ProgressWatcher watcher([this](QProgressDialog*) { form->close(); });
+        QTimer::singleShot(0, Find<QPushButton>("GoButton"), &QPushButton::click);
+        QTimer notEnded;  // ends the run with 1 if the close left the program running
+        notEnded.setSingleShot(true);
+        connect(&notEnded, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        notEnded.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(watcher.shownAt, beforeTheDialog ? QList<int>{} : QList<int>{kShownAtSample});
+        QVERIFY(!form->isVisible());
+        QCOMPARE(Edit("MaxYEdit")->text(), QString());
+        QCOMPARE(NonWhitePixels(form->Picture()), 0);
     }
 };
 

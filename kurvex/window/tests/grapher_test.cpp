@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine.h"
 #include "recording_canvas.h"
@@ -45,7 +48,7 @@ protected:
     RecordingMessages messages;
     RecordingCanvas picture;
     Boxes boxes;
-    Services services{messages, picture, ".", {}};
+    Services services{messages, picture, ".", {}, {}};
     Grapher grapher;
 };
 
@@ -337,6 +340,148 @@ TEST_F(GrapherTest, LimitTimesPiBeyondTheRangeFailsBeforeItIsStored) {
 TEST_F(GrapherTest, LimitsBeyondTheRangeAreAConversionFailure) {
     EXPECT_THROW(Go("x", "-1", "1e5000"), ConversionFault);
     EXPECT_THROW(Go("x", "-1e4932", "1e4932"), OverflowFault);  // their range overflows
+}
+
+// ---- The progress hook ------------------------------------------------------------------------
+
+// Everything of a grapher that the window or a later command can see.
+struct Seen {
+    GraphState state;
+    std::string equation;
+    long double lowX, highX, xIncrement, prevTanArg;
+    std::vector<std::string> cells;
+
+    explicit Seen(const Grapher& g)
+        : state(g.State()),
+          equation(g.Equation()),
+          lowX(g.LowX()),
+          highX(g.HighX()),
+          xIncrement(g.XIncrement()),
+          prevTanArg(g.PrevTanArg()) {
+        for (int row = 0; row < g.TableRowCount(); ++row)
+            cells.insert(cells.end(), {g.Cell(0, row), g.Cell(1, row)});
+    }
+    bool operator==(const Seen&) const = default;
+};
+
+// The reports a hook heard: (samples done, W).
+using Reports = std::vector<std::pair<int, int>>;
+
+Reports EveryReport(int upTo, int total) {
+    Reports reports;
+    for (int done = Grapher::kProgressEvery; done <= upTo; done += Grapher::kProgressEvery)
+        reports.emplace_back(done, total);
+    return reports;
+}
+
+// A hook that hears each report and goes on until `stopAt` samples are done.
+std::function<bool(int, int)> HookUntil(Reports& heard, int stopAt) {
+    return [&heard, stopAt](int done, int total) {
+        heard.emplace_back(done, total);
+        return done < stopAt;
+    };
+}
+
+TEST_F(GrapherTest, TheHookHearsEveryFewSamplesUntilTheScanEnds) {
+    const struct {
+        const char* equation;
+        const char* low;
+        const char* high;
+        int lastReport;  // samples done at the last report, 0 for none
+    } cases[] = {
+        {"x", "-1", "1", kW},
+        {"(3-x)^1.5", "2", "10", 24},  // a fault at sample 26 (X = 3.04) ends the scan
+        {"sin x", "-1", "1", 0},       // refused by the syntax check
+        {"x", "1", "1", 0},            // no scan
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation);
+        Reports heard;
+        services.progress = HookUntil(heard, kW + 1);
+        boxes.Equation = c.equation;
+        boxes.LowLim = c.low;
+        boxes.HighLim = c.high;
+        EXPECT_TRUE(grapher.GoButtonClick(boxes, services));
+        EXPECT_EQ(heard, EveryReport(c.lastReport, kW));
+    }
+}
+
+TEST_F(GrapherTest, AHookThatGoesOnLeavesEveryResultAsWithoutOne) {
+    Grapher plain;
+    plain.Resize(kW, 100, 208);
+    RecordingCanvas plainPicture;
+    RecordingMessages plainMessages;
+    Services plainServices{plainMessages, plainPicture, ".", {}, {}};
+    Boxes plainBoxes = boxes;
+    Reports heard;
+    services.progress = HookUntil(heard, kW + 1);
+    for (const char* equation : {"tan(x)", "(x^20)", "(3-x)^1.5"}) {
+        SCOPED_TRACE(equation);
+        boxes.Equation = plainBoxes.Equation = equation;
+        boxes.LowLim = plainBoxes.LowLim = "2";
+        boxes.HighLim = plainBoxes.HighLim = "12";
+        boxes.SpecX = plainBoxes.SpecX = "1";
+        EXPECT_TRUE(grapher.GoButtonClick(boxes, services));
+        plain.GoButtonClick(plainBoxes, plainServices);
+        EXPECT_TRUE(Seen(grapher) == Seen(plain));
+        EXPECT_EQ(boxes, plainBoxes);
+        EXPECT_TRUE(picture.steps == plainPicture.steps);
+        EXPECT_EQ(messages.texts, plainMessages.texts);
+    }
+    EXPECT_FALSE(heard.empty());
+}
+
+// Abandoned at the first report, in the middle, and at the report after the last sample, just
+// before the extremes are shown: nothing changes, and later commands go on from the state
+// before the abandoned Go, as on a grapher that never saw it.
+TEST_F(GrapherTest, AnAbandonedGoChangesNothing) {
+    Go("x^2-4", "-3", "1", "1");
+    Grapher never = grapher;
+    const Seen before(grapher);
+    const Boxes boxesBefore = boxes;
+    const size_t stepsBefore = picture.steps.size();
+
+    for (const int stopAt : {Grapher::kProgressEvery, 12 * Grapher::kProgressEvery, kW}) {
+        SCOPED_TRACE(stopAt);
+        Reports heard;
+        services.progress = HookUntil(heard, stopAt);
+        Boxes abandoned = boxes;
+        abandoned.Equation = "tan(x)*x-(x^20)";  // tan cuts, negative values, the 18-digit rule
+        abandoned.LowLim = "-1";
+        abandoned.HighLim = "3";
+        abandoned.SpecX = "0.5";
+        abandoned.PiItemIndex = 1;
+        EXPECT_FALSE(grapher.GoButtonClick(abandoned, services));
+        EXPECT_EQ(heard, EveryReport(stopAt, kW));
+        EXPECT_TRUE(Seen(grapher) == before);
+        EXPECT_EQ(abandoned.SpecY, boxesBefore.SpecY);
+        EXPECT_EQ(abandoned.MaxX, boxesBefore.MaxX);
+        EXPECT_EQ(abandoned.MaxY, boxesBefore.MaxY);
+        EXPECT_EQ(picture.steps.size(), stepsBefore);
+    }
+    // Only the scan that got past sample 177 (X = 10^0.9) met the 18-digit rule; it still
+    // showed its message.
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{
+                  "Intermediate calculation is more than 18 digits before decimal point. Closing"});
+
+    services.progress = {};
+    RecordingCanvas neverPicture;
+    Services neverServices{messages, neverPicture, ".", {}, {}};
+    for (const char* equation : {"0", "tan(x)"}) {
+        SCOPED_TRACE(equation);
+        Boxes next = boxesBefore, neverNext = boxesBefore;
+        next.Equation = neverNext.Equation = equation;
+        next.LowLim = next.HighLim = neverNext.LowLim = neverNext.HighLim = "";
+        next.SpecX = neverNext.SpecX = "1.5";
+        picture.steps.clear();
+        grapher.GoButtonClick(next, services);
+        never.GoButtonClick(neverNext, neverServices);
+        EXPECT_TRUE(Seen(grapher) == Seen(never));
+        EXPECT_EQ(next, neverNext);
+        EXPECT_TRUE(picture.steps == neverPicture.steps);
+        neverPicture.steps.clear();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "engine.h"
+#include "grapher.h"
+#include "painter_per_step_canvas.h"
 #include "plot.h"
 #include "qimage_canvas.h"
 #include "rounding.h"
@@ -298,6 +300,90 @@ TEST(Picture, EveryPixelIsWhiteBlackRedOrGreen) {
         counted += count;
     }
     EXPECT_EQ(counted, 700u * 500);
+}
+
+// ---- One painter per drawing -----------------------------------------------------------------
+
+// Go commands drawn one over the other, with every kind of text: the equation, the X and Y
+// figures, the notices for tenths, halves and the tan limit, the two large red notices, and the
+// row far outside the picture that a math fault leaves.
+const struct {
+    const char* equation;
+    const char* low;
+    const char* high;
+} kGoes[] = {{"x", "-10", "10"},      {"tan(x)", "-5", "5"},     {"x^5", "-30", "30"},
+             {"sin(x)/3", "-1", "2"}, {"1/(x-x)", "-1", "1"},    {"(3-x)^1.5", "2", "10"},
+             {"x*3", "-1", "3"},      {"logn(x)", "0.001", "50"}};
+
+using MakeCanvas = std::unique_ptr<kurvex::Canvas> (*)(QImage&);
+
+// The Gos above on a white 700 x 500 picture, through a canvas per Go as the window makes them,
+// or through one canvas for them all.
+QImage DrawnGoes(MakeCanvas make, bool canvasPerGo) {
+    QImage image(700, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    kurvex::Grapher grapher;
+    grapher.Resize(700, 500, 608);
+    SilentMessages messages;
+    std::unique_ptr<kurvex::Canvas> canvas;
+    for (const auto& go : kGoes) {
+        if (canvasPerGo || !canvas) {
+            canvas.reset();  // one painter on the image at a time
+            canvas = make(image);
+        }
+        kurvex::Services services{messages, *canvas, ".", {}, {}};
+        kurvex::Boxes boxes;
+        boxes.Equation = go.equation;
+        boxes.LowLim = go.low;
+        boxes.HighLim = go.high;
+        boxes.PiItemIndex = 0;
+        grapher.GoButtonClick(boxes, services);
+    }
+    return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+TEST(QImageCanvas, DrawsEveryPixelAsAPainterPerStepDoes) {
+    const MakeCanvas perStep = [](QImage& image) -> std::unique_ptr<kurvex::Canvas> {
+        return std::make_unique<PainterPerStepCanvas>(image);
+    };
+    const MakeCanvas kept = [](QImage& image) -> std::unique_ptr<kurvex::Canvas> {
+        return std::make_unique<kurvex::QImageCanvas>(image);
+    };
+    for (const bool canvasPerGo : {true, false}) {
+        SCOPED_TRACE(canvasPerGo ? "a canvas per Go" : "one canvas for all");
+        const QImage reference = DrawnGoes(perStep, canvasPerGo);
+        const QImage drawn = DrawnGoes(kept, canvasPerGo);
+        ASSERT_EQ(drawn.size(), reference.size());
+        EXPECT_EQ(DifferingPixels(drawn, reference), 0);
+        // Not a comparison of blank pictures: curves, axes, figures and notices are there.
+        std::set<QRgb> colours;
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x) colours.insert(reference.pixel(x, y));
+        EXPECT_EQ(colours, (std::set<QRgb>{kWhite, kBlack, kRed, kGreen}));
+    }
+}
+
+// A canvas that only reads its measures, as Clear's, opens no painter: the image can be painted
+// by another at the same time.
+TEST(QImageCanvas, PaintsOnlyOnceItDraws) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    kurvex::QImageCanvas canvas(image);
+    canvas.SetPenColor(kurvex::kRed);
+    canvas.SetFontSize(20);
+    canvas.MoveTo(3, 4);
+    canvas.TextOut(50, 0, "1");  // beyond the right edge: nothing to draw
+    EXPECT_FALSE(image.paintingActive());
+    canvas.LineTo(3, 9);
+    EXPECT_TRUE(image.paintingActive());
+    EXPECT_EQ(image.pixel(3, 9), kRed);
 }
 
 }  // namespace

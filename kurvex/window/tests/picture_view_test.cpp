@@ -47,6 +47,28 @@ private slots:
         }
     }
 
+    // A repaint of part of the view, as when a dialog over it goes away, shows just that part
+    // of the picture where it belongs, and the background beside it.
+    void showsAPartWhereItBelongs() {
+        const QImage picture = SharpPicture();
+        PictureView view(picture);
+        view.resize(picture.width() + 10, picture.height());
+        const QRect part(35, 3, 12, 9);  // across the picture's right edge
+        const QImage shown = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), part.size() * 2);
+        const QRgb background = view.palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint at = part.topLeft() + QPoint(x / 2, y / 2);
+                const QRgb own = picture.rect().contains(at) ? picture.pixel(at) : background;
+                if (shown.pixel(x, y) != own) {
+                    QFAIL(qPrintable(QString::asprintf("screen pixel %d,%d is %08x, not %08x", x, y,
+                                                       shown.pixel(x, y), own)));
+                }
+            }
+        }
+    }
+
     // Beyond the picture's edge the page's own background shows.
     void fillsTheRestWithTheBackground() {
         const QImage picture = SharpPicture();

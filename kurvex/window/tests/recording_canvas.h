@@ -14,6 +14,7 @@ struct RecordingCanvas : kurvex::Canvas {
         std::string text;
         kurvex::Rgb color{};  // pen colour for lines, font colour for texts
         int size = 0;         // pen width for lines, font size for texts
+        bool operator==(const Step&) const = default;
     };
     std::vector<Step> steps;
     kurvex::Rgb penColor = kurvex::kBlack, fontColor = kurvex::kBlack;

@@ -1,0 +1,54 @@
+#include "go_progress.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QWidget>
+#include <utility>
+
+namespace kurvex {
+
+GoProgress::GoProgress(QWidget* window, Clock clock)
+    : window_(window), clock_(std::move(clock)), start_(clock_()) {}
+
+// The window had the keys before the dialog took them: it gets them back, with its focus where
+// it was, whether or not a window manager hands them back.
+GoProgress::~GoProgress() {
+    if (!dialog_) return;
+    dialog_.reset();
+    if (windowWasActive_ && window_->isVisible()) window_->activateWindow();
+}
+
+bool GoProgress::Continue(int done, int total) {
+    if (abandoned_) return false;
+    if (!dialog_) {
+        if (clock_() - start_ < kShowAfterMs) return true;
+        // A close asked for since the press reaches the window before the dialog blocks it;
+        // clicks and keys wait, as they do during a quick Go.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (abandoned_) return false;
+        Open(total);
+    }
+    dialog_->setValue(done);  // the first value shows the dialog
+    QCoreApplication::processEvents();
+    return !abandoned_ && !dialog_->wasCanceled();
+}
+
+void GoProgress::Open(int total) {
+    windowWasActive_ = window_->isActiveWindow();
+    dialog_ = std::make_unique<QProgressDialog>(window_);
+    dialog_->setObjectName(QStringLiteral("GoProgressDialog"));
+    dialog_->setWindowTitle(QStringLiteral("Kurvex"));
+    dialog_->setLabelText(QStringLiteral("Evaluating the equation at every pixel column"));
+    auto* bar = new QProgressBar;
+    bar->setFormat(QStringLiteral("%v of %m"));
+    dialog_->setBar(bar);
+    dialog_->setRange(0, total);
+    dialog_->setAutoReset(false);  // the last report must not hide it or forget a Cancel
+    dialog_->setAutoClose(false);
+    dialog_->setWindowModality(Qt::WindowModal);  // no second command while this one runs
+    dialog_->setMinimumDuration(0);
+}
+
+}  // namespace kurvex
