@@ -1,6 +1,7 @@
 #include "go_progress.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -16,6 +17,7 @@ GoProgress::GoProgress(QWidget* window, Clock clock)
 // it was, whether or not a window manager hands them back.
 GoProgress::~GoProgress() {
     if (!dialog_) return;
+    QCoreApplication::instance()->removeEventFilter(this);
     dialog_.reset();
     if (windowWasActive_ && window_->isVisible()) window_->activateWindow();
 }
@@ -47,8 +49,30 @@ void GoProgress::Open(int total) {
     dialog_->setRange(0, total);
     dialog_->setAutoReset(false);  // the last report must not hide it or forget a Cancel
     dialog_->setAutoClose(false);
-    dialog_->setWindowModality(Qt::WindowModal);  // no second command while this one runs
     dialog_->setMinimumDuration(0);
+    QCoreApplication::instance()->installEventFilter(this);  // no second command meanwhile
+}
+
+bool GoProgress::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && (widget == window_ || window_->isAncestorOf(widget));
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace kurvex

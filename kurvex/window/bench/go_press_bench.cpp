@@ -1,6 +1,7 @@
 // One press of Go in the window laid out for a 1920 × 1080 screen (1901 samples), the mixed
-// equation over -10..10, up to the repaint of the picture it shows. Beside it, scan_ms: the
-// engine's scan of the same samples alone, so that the rest is what the window adds.
+// equation over -10..10: the command as the button runs it (the time shown), and then the
+// repaint of the picture it shows (repaint_ms). Beside them, scan_ms: the engine's scan of the
+// same samples alone, so that the rest is what the window adds; press_to_scan is their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,10 +69,11 @@ void GoPressAt1920x1080(benchmark::State& state) {
     const std::string equation = grapher.Equation();
 
     paintCounter.paints = 0;
-    Seconds scans{};
+    Seconds scans{}, presses{}, repaints{};
     for (auto _ : state) {
         const auto start = Clock::now();
         go->click();
+        const auto clicked = Clock::now();
         QCoreApplication::processEvents();
         const auto pressed = Clock::now();
         state.PauseTiming();  // keeps the scan alone out of the CPU time shown for the press
@@ -80,14 +82,19 @@ void GoPressAt1920x1080(benchmark::State& state) {
         ScanSamples(equation, samples,
                     [](long double, long double y, bool) { benchmark::DoNotOptimize(y); });
         scans += Clock::now() - pressed;
+        presses += clicked - start;
+        repaints += pressed - clicked;
         state.ResumeTiming();
-        state.SetIterationTime(Seconds(pressed - start).count());
+        state.SetIterationTime(Seconds(clicked - start).count());
     }
     state.counters["samples"] = samples.count;
     state.counters["repaints"] =
         benchmark::Counter(paintCounter.paints, benchmark::Counter::kAvgIterations);
     state.counters["scan_ms"] =
         benchmark::Counter(scans.count() * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["repaint_ms"] =
+        benchmark::Counter(repaints.count() * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["press_to_scan"] = scans.count() > 0 ? presses.count() / scans.count() : 0;
 }
 
 [[maybe_unused]] const bool registered = AddLateBenchmarks([] {

@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -28,8 +29,8 @@ struct RecordingBoxes : kurvex::WindowBoxes {
     int messagesOverProgress = 0;  // shown while a Go's progress dialog was up
     void ShowMessage(const std::string& text) override {
         messages << QString::fromStdString(text);
-        messagesOverProgress +=
-            qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            messagesOverProgress += qobject_cast<const QProgressDialog*>(top) && top->isVisible();
     }
     void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
 };
@@ -591,7 +592,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Find<QRadioButton>("UnitsItem")->click();
         TypeInputs("x", "-1", "1");
-        ProgressWatcher watcher([this](QProgressDialog*) { form->close(); });
+        bool blockedByModal = true, inputDropped = false;
+        ProgressWatcher watcher([&](QProgressDialog*) {
+            // Nothing modal keeps the window manager's close from the window, and the window's
+            // own controls take no input while the Go runs.
+            blockedByModal = QApplication::activeModalWidget() != nullptr;
+            auto* go = Find<QPushButton>("GoButton");
+            QSignalSpy clicks(go, &QPushButton::clicked);
+            QTest::mouseClick(go, Qt::LeftButton);
+            QTest::keyClick(go, Qt::Key_Space);
+            inputDropped = clicks.isEmpty();
+            form->close();
+        });
         QTimer::singleShot(0, Find<QPushButton>("GoButton"), &QPushButton::click);
         QTimer notEnded;  // ends the run with 1 if the close left the program running
         notEnded.setSingleShot(true);
@@ -599,6 +611,10 @@ private slots:
         notEnded.start(10000);
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(watcher.shownAt, beforeTheDialog ? QList<int>{} : QList<int>{kShownAtSample});
+        if (!beforeTheDialog) {
+            QVERIFY(!blockedByModal);
+            QVERIFY(inputDropped);
+        }
         QVERIFY(!form->isVisible());
         QCOMPARE(Edit("MaxYEdit")->text(), QString());
         QCOMPARE(NonWhitePixels(form->Picture()), 0);
