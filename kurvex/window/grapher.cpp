@@ -30,7 +30,7 @@ void Grapher::Resize(int sampleCount, int pictureHeight, int windowHeight) {
     state_.ResizeStore(sampleCount);
     state_.WindowHeight = windowHeight;
     pictureHeight_ = pictureHeight;
-    table_.resize(static_cast<size_t>(sampleCount) + 1);
+    table_.Resize(sampleCount);
 }
 
 void Grapher::PrepareRun(const Boxes& boxes, const Services& services) {
@@ -176,20 +176,18 @@ void Grapher::EvaluateSpecificX(Boxes& boxes, Services& services) {
 }
 
 void Grapher::WriteTable(const Services& services) {
-    table_[0] = {"    X Value", "    YValue"};
+    using Y = TableOfValues::Y;
+    table_.StartWriting(services.decimalSeparator);
     for (int i = 1; i <= state_.SampleCount; ++i) {
-        table_[i][0] = ValueText(i * xIncrement_ + lowX_, services.decimalSeparator);
-        if (state_.SampleTanCut[i])
-            table_[i][1] = " Tanlimit - Curve cut";
-        else if (state_.SampleMathError[i])
-            table_[i][1] = "      MathError";
-        else
-            table_[i][1] = ValueText(state_.SampleY[i], services.decimalSeparator);
+        const Y kind = state_.SampleTanCut[i]      ? Y::TanCut
+                       : state_.SampleMathError[i] ? Y::MathError
+                                                   : Y::Value;
+        table_.WriteRow(i, i * xIncrement_ + lowX_, kind, state_.SampleY[i]);
     }
 }
 
 void Grapher::EmptyTableRows() {
-    for (int i = 1; i <= state_.SampleCount; ++i) table_[i] = {"", ""};
+    for (int i = 1; i <= state_.SampleCount; ++i) table_.EmptyRow(i);
 }
 
 }  // namespace kurvex

@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "engine.h"
 #include "graph_state.h"
+#include "table_of_values.h"
 
 namespace kurvex {
 
@@ -65,8 +66,8 @@ public:
 
     const GraphState& State() const { return state_; }
     // Table cell (column, row); row 0 holds the headings, rows 1..W the samples.
-    const std::string& Cell(int column, int row) const { return table_[row][column]; }
-    int TableRowCount() const { return static_cast<int>(table_.size()); }
+    const std::string& Cell(int column, int row) const { return table_.Cell(column, row); }
+    int TableRowCount() const { return table_.RowCount(); }
 
     long double LowX() const { return lowX_; }
     long double HighX() const { return highX_; }
@@ -86,7 +87,7 @@ private:
     void WriteTable(const Services& services);
 
     int pictureHeight_ = 0;
-    std::vector<std::array<std::string, 2>> table_ = std::vector<std::array<std::string, 2>>(1);
+    TableOfValues table_;
 };
 
 }  // namespace kurvex

@@ -1,5 +1,6 @@
 #include "qimage_canvas.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -44,22 +45,26 @@ QPainter& QImageCanvas::Painter() {
 
 void QImageCanvas::SetPenColor(Rgb color) {
     linePen_.setColor(ToQColor(color));
+    painterHasLinePen_ = false;
 }
 
 void QImageCanvas::SetPenStyle(PenStyle) {}  // solid is the only style
 
 void QImageCanvas::SetPenWidth(int width) {
     linePen_.setWidth(std::clamp(width, 1, 100));
+    painterHasLinePen_ = false;
 }
 
 void QImageCanvas::MoveTo(int x, int y) {
     position_ = QPoint(x, y);
 }
 
+// The pen is handed to the painter only when it changed: a curve is some two thousand lines.
 void QImageCanvas::LineTo(int x, int y) {
     const QPoint end(x, y);
     QPainter& painter = Painter();
-    painter.setPen(linePen_);
+    if (!painterHasLinePen_) painter.setPen(linePen_);
+    painterHasLinePen_ = true;
     painter.drawLine(position_, end);
     position_ = end;
 }
@@ -83,12 +88,19 @@ QFont QImageCanvas::FontForPoints(int points) {
     return font;
 }
 
-// Looking the face up in the font database takes longer than writing a figure.
+// Looking the face up in the font database takes longer than writing a figure. The faces go
+// with the application, before the font system they hang on.
 const QImageCanvas::Face& QImageCanvas::FaceFor(int points) {
-    auto face = faces_.find(points);
-    if (face == faces_.end()) {
+    static std::map<int, Face> faces;
+    static const bool forgottenAtExit = [] {
+        qAddPostRoutine([] { faces.clear(); });
+        return true;
+    }();
+    (void)forgottenAtExit;
+    auto face = faces.find(points);
+    if (face == faces.end()) {
         const QFont font = FontForPoints(points);
-        face = faces_.emplace(points, Face{font, QFontMetrics(font)}).first;
+        face = faces.emplace(points, Face{font, QFontMetrics(font)}).first;
     }
     return face->second;
 }
@@ -108,6 +120,7 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text) {
     painter.fillRect(box, Qt::white);
     painter.setFont(face.font);
     painter.setPen(fontColor_);
+    painterHasLinePen_ = false;
     painter.drawText(x, y + metrics.ascent(), qtext);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 
@@ -37,18 +38,18 @@ public:
     static QFont FontForPoints(int points);
 
 private:
-    // A face at one size, with its measures: looked up once per canvas.
+    // A face at one size, with its measures: looked up once per size while the program runs.
     struct Face {
         QFont font;
         QFontMetrics metrics;
     };
-    const Face& FaceFor(int points);
+    static const Face& FaceFor(int points);
     QPainter& Painter();
 
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
-    std::map<int, Face> faces_;
     QPen linePen_{Qt::black, 1, Qt::SolidLine, Qt::SquareCap};
+    bool painterHasLinePen_ = false;
     QPoint position_;
     QColor fontColor_{Qt::black};
     int fontPoints_ = 10;
