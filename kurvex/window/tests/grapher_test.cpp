@@ -294,6 +294,22 @@ TEST_F(GrapherTest, TextsUseTheLocaleSeparator) {
     EXPECT_THROW(Go("x", "-1.5", "2"), ConversionFault);
 }
 
+// A row's texts are made when first read: each Go, separator and Clear must show anew.
+TEST_F(GrapherTest, TableTextsFollowEachGoOnceRead) {
+    Go("x", "-1", "1");
+    EXPECT_EQ(grapher.Cell(1, kW), "1.000000000000000000");
+    Go("2x", "-1", "1");
+    EXPECT_EQ(grapher.Cell(1, kW), "2.000000000000000000");
+    services.decimalSeparator = ",";
+    Go("2x", "-1", "1");
+    EXPECT_EQ(grapher.Cell(0, kW), "1,000000000000000000");
+    EXPECT_EQ(grapher.Cell(1, kW), "2,000000000000000000");
+    grapher.EmptyTableRows();
+    EXPECT_EQ(grapher.Cell(0, kW), "");
+    EXPECT_EQ(grapher.Cell(1, kW), "");
+    EXPECT_EQ(grapher.Cell(1, 0), "    YValue");
+}
+
 TEST_F(GrapherTest, EmptyTableRowsKeepsTheHeadings) {
     Go("x", "-1", "1");
     grapher.EmptyTableRows();
