@@ -118,7 +118,9 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text) {
 
     QPainter& painter = Painter();
     painter.fillRect(box, Qt::white);
-    painter.setFont(face.font);
+    // Handing a face to the painter resolves it anew against the image: only when it changed.
+    if (painterFontPoints_ != fontPoints_) painter.setFont(face.font);
+    painterFontPoints_ = fontPoints_;
     painter.setPen(fontColor_);
     painterHasLinePen_ = false;
     painter.drawText(x, y + metrics.ascent(), qtext);

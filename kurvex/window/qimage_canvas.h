@@ -50,6 +50,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QPen linePen_{Qt::black, 1, Qt::SolidLine, Qt::SquareCap};
     bool painterHasLinePen_ = false;
+    int painterFontPoints_ = -1;  // the size of the face the painter has, if any
     QPoint position_;
     QColor fontColor_{Qt::black};
     int fontPoints_ = 10;
