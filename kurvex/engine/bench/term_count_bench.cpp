@@ -1,6 +1,8 @@
 // The cost of one evaluation as the equation grows: sums of 10, 100 and 800 mixed terms.
 // per_term is the time per evaluation divided by the terms; equal figures at 10 and 800 terms
-// would mean the cost grows linearly with the equation.
+// would mean the cost grows linearly with the equation. EvaluateSumOfTerms repeats the trace
+// of the first evaluation, as a scan mostly does; EvaluateSumOfTermsOnCells evaluates on the
+// cells every time, as a scan does where a value changes its form.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -45,28 +47,76 @@ Sum SumOfTerms(int terms) {
     return sum;
 }
 
-void EvaluateSumOfTerms(benchmark::State& state) {
-    const int terms = static_cast<int>(state.range(0));
-    const Sum sum = SumOfTerms(terms);
-    const std::string equation = kurvex::bench::Encoded(sum.typed);
-    if (equation.empty()) return state.SkipWithError("the syntax check refuses the sum");
-
-    kurvex::bench::QuietMessages messages;
-    long double y = 0, prevTanArg = 0;
-    bool mathError = false, tanCut = false;
+// Evaluates the sum at kX, checked against its terms' total, in the given way; false (and the
+// benchmark skipped) where it is not that total.
+template <typename Evaluate>
+bool Checked(benchmark::State& state, const Sum& sum, Evaluate evaluate) {
+    long double y = 0;
+    bool mathError = false;
+    evaluate(y, mathError);
     // An evaluation cut short by a math error would be fast and mean nothing.
-    kurvex::EvaluateEquation(equation, y, mathError, kX, prevTanArg, tanCut, messages);
-    if (mathError || std::fabs(y - sum.value) > 1e-12L * terms)
-        return state.SkipWithError("the sum does not evaluate to its terms' total");
+    if (!mathError && std::fabs(y - sum.value) <= 1e-12L * static_cast<long double>(state.range(0)))
+        return true;
+    state.SkipWithError("the sum does not evaluate to its terms' total");
+    return false;
+}
 
-    for (auto _ : state) {
-        kurvex::EvaluateEquation(equation, y, mathError, kX, prevTanArg, tanCut, messages);
-        benchmark::DoNotOptimize(y);
-    }
+void Count(benchmark::State& state, const Sum& sum) {
     state.counters["chars"] = static_cast<double>(sum.typed.size());
     state.counters["per_term"] = benchmark::Counter(
-        terms, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void EvaluateSumOfTerms(benchmark::State& state) {
+    const Sum sum = SumOfTerms(static_cast<int>(state.range(0)));
+    const std::string equation = kurvex::bench::Encoded(sum.typed);
+    if (equation.empty()) return state.SkipWithError("the syntax check refuses the sum");
+    kurvex::bench::QuietMessages messages;
+    long double prevTanArg = 0;
+    bool tanCut = false;
+    const auto evaluate = [&](long double& y, bool& mathError) {
+        kurvex::EvaluateEquation(equation, y, mathError, kX, prevTanArg, tanCut, messages);
+    };
+    if (!Checked(state, sum, evaluate)) return;
+    for (auto _ : state) {
+        long double y = 0;
+        bool mathError = false;
+        evaluate(y, mathError);
+        benchmark::DoNotOptimize(y);
+    }
+    Count(state, sum);
 }
 BENCHMARK(EvaluateSumOfTerms)->Arg(10)->Arg(100)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// Two spellings of the same sum in turn ("+0" added to one): each finds the other's traces,
+// so every evaluation takes the cells.
+void EvaluateSumOfTermsOnCells(benchmark::State& state) {
+    const Sum sum = SumOfTerms(static_cast<int>(state.range(0)));
+    const std::string equations[] = {kurvex::bench::Encoded(sum.typed),
+                                     kurvex::bench::Encoded(sum.typed + "+0")};
+    if (equations[0].empty() || equations[1].empty())
+        return state.SkipWithError("the syntax check refuses the sum");
+    kurvex::bench::QuietMessages messages;
+    long double prevTanArg = 0;
+    bool tanCut = false;
+    int turn = 0;
+    const auto evaluate = [&](long double& y, bool& mathError) {
+        kurvex::EvaluateEquation(equations[turn ^= 1], y, mathError, kX, prevTanArg, tanCut,
+                                 messages);
+    };
+    if (!Checked(state, sum, evaluate)) return;
+    const size_t replayedBefore = kurvex::CellsRoadsOfThisThread().replayed;
+    for (auto _ : state) {
+        long double y = 0;
+        bool mathError = false;
+        evaluate(y, mathError);
+        benchmark::DoNotOptimize(y);
+    }
+    if (kurvex::CellsRoadsOfThisThread().replayed != replayedBefore)
+        return state.SkipWithError("a trace was repeated");
+    Count(state, sum);
+}
+BENCHMARK(EvaluateSumOfTermsOnCells)->Arg(10)->Arg(100)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
