@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
 
 #include "rounding.h"
 
@@ -62,11 +64,62 @@ void QImageCanvas::MoveTo(int x, int y) {
 // The pen is handed to the painter only when it changed: a curve is some two thousand lines.
 void QImageCanvas::LineTo(int x, int y) {
     const QPoint end(x, y);
-    QPainter& painter = Painter();
-    if (!painterHasLinePen_) painter.setPen(linePen_);
-    painterHasLinePen_ = true;
-    painter.drawLine(position_, end);
+    if (!DrawStep(position_, end)) {
+        QPainter& painter = Painter();
+        if (!painterHasLinePen_) painter.setPen(linePen_);
+        painterHasLinePen_ = true;
+        painter.drawLine(position_, end);
+    }
     position_ = end;
+}
+
+// The rows, counted from a line's start, that the painter fills when it draws a line one
+// column on and `rise` rows down (up when negative): a run in the start's column and a run in
+// the next, each empty where first > last. Learnt from the painter itself, once for each rise;
+// none where a column's rows are not one run.
+std::optional<QImageCanvas::StepRows> QImageCanvas::StepRowsFor(int rise) {
+    static std::unordered_map<int, std::optional<StepRows>> learnt;
+    const auto known = learnt.find(rise);
+    if (known != learnt.end()) return known->second;
+    const int reach = std::abs(rise);
+    QImage scratch(2, 2 * reach + 1, QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPoint(0, reach), QPoint(1, reach + rise));
+    }
+    std::optional<StepRows> rows = StepRows{};
+    for (int column = 0; column < 2 && rows; ++column) {
+        Run& run = rows->columns[column];
+        for (int row = 0; row < scratch.height(); ++row) {
+            if (scratch.pixel(column, row) == QColor(Qt::white).rgb()) continue;
+            if (run.first <= run.last && run.last != row - reach - 1) rows.reset();  // a gap
+            if (!rows) break;
+            if (run.first > run.last) run.first = row - reach;
+            run.last = row - reach;
+        }
+    }
+    return learnt.emplace(rise, rows).first->second;
+}
+
+// A line on to the next column with both ends inside the picture, as every line of a curve
+// is, written straight into the image in the rows the painter would fill.
+bool QImageCanvas::DrawStep(QPoint from, QPoint to) {
+    if (to.x() != from.x() + 1 || linePen_.width() != 1 || !image_.rect().contains(from) ||
+        !image_.rect().contains(to) || image_.format() != QImage::Format_RGB32)
+        return false;
+    const std::optional<StepRows> rows = StepRowsFor(to.y() - from.y());
+    if (!rows) return false;
+    Painter();  // the image is painted on from now, as by the painter's own lines
+    const QRgb colour = linePen_.color().rgb();
+    for (int column = 0; column < 2; ++column) {
+        const Run& run = rows->columns[column];
+        for (int row = run.first; row <= run.last; ++row)
+            reinterpret_cast<QRgb*>(image_.scanLine(from.y() + row))[from.x() + column] = colour;
+    }
+    return true;
 }
 
 void QImageCanvas::SetFontColor(Rgb color) {

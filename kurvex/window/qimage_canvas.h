@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ private:
     };
     static const Face& FaceFor(int points);
     QPainter& Painter();
+
+    // Rows, from a line's start, that the painter fills in one column.
+    struct Run {
+        int first = 0, last = -1;
+    };
+    struct StepRows {
+        Run columns[2];
+    };
+    static std::optional<StepRows> StepRowsFor(int rise);
+    bool DrawStep(QPoint from, QPoint to);
 
     QImage& image_;
     std::unique_ptr<QPainter> painter_;

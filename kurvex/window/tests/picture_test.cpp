@@ -349,6 +349,32 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// Every line on to the next column that a curve can draw inside a picture, at every step
+// up and down and from several places, against the painter's own line.
+TEST(QImageCanvas, DrawsEveryStepOfACurveAsThePainterDoes) {
+    constexpr int kHeight = 1100;  // as high as the picture of a 1920 × 1200 screen
+    for (const QPoint start : {QPoint(1, 0), QPoint(7, 551), QPoint(12, kHeight - 1)}) {
+        for (int to = 0; to < kHeight; ++to) {
+            QImage drawn(16, kHeight, QImage::Format_RGB32), reference = drawn;
+            drawn.fill(Qt::white);
+            reference.fill(Qt::white);
+            {
+                kurvex::QImageCanvas canvas(drawn);
+                PainterPerStepCanvas painterCanvas(reference);
+                for (kurvex::Canvas* c : {static_cast<kurvex::Canvas*>(&canvas),
+                                          static_cast<kurvex::Canvas*>(&painterCanvas)}) {
+                    c->SetPenColor(kurvex::kRed);
+                    c->MoveTo(start.x(), start.y());
+                    c->LineTo(start.x() + 1, to);
+                    c->LineTo(start.x() + 2, kHeight - 1 - to);  // on from where it ended
+                }
+            }
+            ASSERT_EQ(DifferingPixels(drawn, reference), 0)
+                << "from " << start.x() << "," << start.y() << " to row " << to;
+        }
+    }
+}
+
 TEST(QImageCanvas, DrawsEveryPixelAsAPainterPerStepDoes) {
     const MakeCanvas perStep = [](QImage& image) -> std::unique_ptr<kurvex::Canvas> {
         return std::make_unique<PainterPerStepCanvas>(image);
