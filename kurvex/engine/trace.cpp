@@ -52,11 +52,14 @@ bool Compute(const Step& step, long double a, long double b, Evaluation& evaluat
 }  // namespace
 
 Shape ShapeOf(const Written& written) {
-    return {written.negative, written.magnitude.value == 0, written.magnitude.scientific,
-            written.magnitude.shortZero};
+    return Shape{static_cast<uint8_t>((written.negative ? Shape::kNegative : 0) |
+                                      (written.magnitude.value == 0 ? Shape::kZero : 0) |
+                                      (written.magnitude.scientific ? Shape::kScientific : 0) |
+                                      (written.magnitude.shortZero ? Shape::kShortZero : 0))};
 }
 
 void Traces::Add(Trace&& trace) {
+    mostSteps = std::max(mostSteps, trace.steps.size());
     // Long equations keep fewer traces, so that they hold some million steps at most.
     const size_t most = std::clamp<size_t>(kSteps / (trace.steps.size() + 1), 1, kMost);
     if (traces.size() > most) traces.resize(most);
@@ -95,12 +98,14 @@ const Trace* Continuing(const Traces& traces, const Trace& from, long k, const S
 Shape WrittenShape(const Step& step, long double value, long double& magnitude) {
     if ((step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero) && value == 0) {
         magnitude = 0;
-        return Shape{false, true, false, true};
+        return Shape{Shape::kZero | Shape::kShortZero};
     }
     const ValueTextReading reading = ReadBackValue(value);
     magnitude = reading.magnitude;
-    return Shape{value < 0 && reading.magnitude != 0, reading.magnitude == 0, reading.scientific,
-                 false};
+    const bool zero = reading.magnitude == 0;
+    return Shape{static_cast<uint8_t>((value < 0 && !zero ? Shape::kNegative : 0) |
+                                      (zero ? Shape::kZero : 0) |
+                                      (reading.scientific ? Shape::kScientific : 0))};
 }
 
 }  // namespace
@@ -108,17 +113,16 @@ Shape WrittenShape(const Step& step, long double value, long double& magnitude) 
 bool Replay(Traces& traces, Evaluation& evaluation, long double& y,
             std::vector<long double>& slots) {
     const Trace* trace = &traces.traces[traces.last];
+    if (slots.size() < traces.mostSteps + 1) slots.resize(traces.mostSteps + 1);
     try {
         if (trace->usesX) {  // as the first "x" met writes it
             const cells::Written x = Write(evaluation.x);
             const Shape shape = ShapeOf(x);
             if (!(shape == trace->x) && !(trace = Continuing(traces, *trace, -1, shape)))
                 return false;
-            if (slots.size() < 1) slots.resize(1);
             slots[0] = x.magnitude.value;
         }
         for (size_t i = 0; i < trace->steps.size(); ++i) {
-            if (slots.size() < i + 2) slots.resize(i + 2);
             const Step& step = trace->steps[i];
             if (step.op == Op::Typed) {
                 slots[i + 1] = step.a.typed;

@@ -17,12 +17,10 @@
 // evaluate afresh.
 namespace kurvex::cells {
 
-// The form of a written value: all that the cells' structure depends on.
+// The form of a written value: all that the cells' structure depends on, as bits.
 struct Shape {
-    bool negative = false;
-    bool zero = false;
-    bool scientific = false;
-    bool shortZero = false;
+    static constexpr uint8_t kNegative = 1, kZero = 2, kScientific = 4, kShortZero = 8;
+    uint8_t bits = 0;
     bool operator==(const Shape&) const = default;
 };
 
@@ -63,7 +61,8 @@ struct Traces {
     static constexpr size_t kSteps = 1 << 20;
     std::string equation;
     std::vector<Trace> traces;
-    size_t last = 0;  // the one that served last
+    size_t last = 0;       // the one that served last
+    size_t mostSteps = 0;  // of any of them
 
     // Keeps a new trace, in place of the oldest when there are kMost.
     void Add(Trace&& trace);
