@@ -117,14 +117,7 @@ void TermPass(const Cells& in, Cells& out, IsLetter isLetter, Op op, LogKind kin
 
 // All decimal logs from the left, then natural logs, decimal anti-logs, natural anti-logs.
 void LogStage(Cells& segment, SegmentContext& context) {
-    static constexpr struct {
-        char letter;
-        LogKind kind;
-    } kOrder[] = {{'d', LogKind::Decimal},
-                  {'n', LogKind::Natural},
-                  {'f', LogKind::DecimalAntiLog},
-                  {'p', LogKind::NaturalAntiLog}};
-    for (const auto& step : kOrder) {
+    for (const LogLetter& step : kLogOrder) {
         if (!Contains(segment, step.letter)) continue;
         TermPass(
             segment, context.spare, [letter = step.letter](char c) { return c == letter; }, Op::Log,

@@ -6,6 +6,17 @@ namespace kurvex {
 
 enum class LogKind { Decimal = 1, Natural = 2, DecimalAntiLog = 3, NaturalAntiLog = 4 };
 
+// The order of the log stage: all decimal logs from the left, then natural logs, decimal
+// anti-logs, natural anti-logs.
+struct LogLetter {
+    char letter;
+    LogKind kind;
+};
+constexpr LogLetter kLogOrder[] = {{'d', LogKind::Decimal},
+                                   {'n', LogKind::Natural},
+                                   {'f', LogKind::DecimalAntiLog},
+                                   {'p', LogKind::NaturalAntiLog}};
+
 // The value of a log or anti-log term of operand a; false when the operand is refused or the
 // computation fails, which the term turns into mathError.
 bool LogTermValue(LogKind kind, long double a, long double& value);

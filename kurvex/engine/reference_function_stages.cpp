@@ -30,14 +30,7 @@ void PowerStage(std::string& segment, Evaluation& evaluation) {
 }
 
 void LogStage(std::string& segment, Evaluation& evaluation) {
-    static constexpr struct {
-        char letter;
-        LogKind kind;
-    } kOrder[] = {{'d', LogKind::Decimal},
-                  {'n', LogKind::Natural},
-                  {'f', LogKind::DecimalAntiLog},
-                  {'p', LogKind::NaturalAntiLog}};
-    for (const auto& step : kOrder) {
+    for (const LogLetter& step : kLogOrder) {
         for (size_t p = segment.find(step.letter); p != std::string::npos;
              p = segment.find(step.letter)) {
             LogTerm(segment, p, step.kind, evaluation);
