@@ -31,6 +31,7 @@ packages=(
     locales
     # packaging: the icons' PNGs are rendered from their SVGs at build time (Qt SVG);
     # dpkg-shlibdeps fills in the .deb's library dependencies
+    # (Qt SVG also lets Kurvex save its picture as SVG; its printing is in qt6-base-dev)
     qt6-svg-dev
     dpkg-dev
     # validators of the desktop entries and AppStream metainfo

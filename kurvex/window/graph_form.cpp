@@ -22,8 +22,12 @@
 #include <optional>
 
 #include "help_text.h"
+#include "picture_actions.h"
 #include "picture_view.h"
+#include "pointer_readout.h"
 #include "qimage_canvas.h"
+#include "status_line_place.h"
+#include "table_actions.h"
 #include "table_model.h"
 
 namespace kurvex {
@@ -166,6 +170,7 @@ void TGraphForm::CreateControls() {
     TableGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TableGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableGrid->setFocusPolicy(Qt::ClickFocus);
+    InstallTableActions(TableGrid, *boxes_);
     HelpMemo = new QPlainTextEdit;
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
     HelpMemo->setReadOnly(true);
@@ -189,6 +194,12 @@ void TGraphForm::CreateControls() {
     PageControl1->addTab(HelpSheet, QStringLiteral("Help"));
     PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     PageControl1->setCurrentWidget(HelpSheet);
+    new PictureActions(GraphSheet, Image1, picture_, drawing_, *boxes_);
+
+    StatusLine = new QLabel(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setTextFormat(Qt::PlainText);
+    pointerReadout_ = new PointerReadout(Image1, StatusLine, grapher_);
 }
 
 // What assistive technology announces: each box by the label beside it, each button and
@@ -217,6 +228,7 @@ void TGraphForm::NameControls() {
     name(Image1, QStringLiteral("Graph"));
     name(TableGrid, QStringLiteral("Table of values"));
     name(HelpMemo, QStringLiteral("Help"));
+    name(StatusLine, QStringLiteral("Reading at the pointer"));
 }
 
 void TGraphForm::SetTabOrder() {
@@ -264,6 +276,7 @@ void TGraphForm::FormCreate() {
     templateBitmap_ = QImage(std::max(1, layout_.windowWidth), pictureHeight, QImage::Format_RGB32);
     templateBitmap_.fill(Qt::white);
     picture_ = templateBitmap_.copy();
+    drawing_.Clear();
     Image1->update();
     tableModel_->Refresh();
     TableGrid->horizontalHeader()->setDefaultSectionSize(layout_.tableColumnWidth);
@@ -293,6 +306,7 @@ void TGraphForm::PlaceControls() {
     Place(MaxYLabel, l.maxYLabel);
     Place(MaxYEdit, l.maxYEdit);
     Place(PageControl1, l.pageControl);
+    Place(StatusLine, StatusLinePlace(l));
 }
 
 Boxes TGraphForm::ReadBoxes() const {
@@ -342,6 +356,7 @@ void TGraphForm::GoButtonClick() {
     ShowBoxes(boxes);
     Image1->update();
     tableModel_->Refresh();
+    pointerReadout_->Refresh();
     if (failure) boxes_->ShowError(*failure);
 }
 
@@ -349,7 +364,8 @@ void TGraphForm::GoButtonClick() {
 bool TGraphForm::RunGo(Boxes& boxes, std::optional<std::string>& failure) {
     GoProgress progress(this, clock_);
     runningGo_ = &progress;
-    QImageCanvas canvas(picture_);
+    QImageCanvas image(picture_);
+    DrawingRecorder canvas(image, drawing_);
     Services services = MakeServices(canvas, &progress);
     bool completed = true;
     try {
@@ -367,7 +383,8 @@ void TGraphForm::ClearButtonClick() {
     FormCreate();
     std::optional<std::string> failure;
     {
-        QImageCanvas canvas(picture_);
+        QImageCanvas image(picture_);
+        DrawingRecorder canvas(image, drawing_);
         Services services = MakeServices(canvas);
         try {
             grapher_.PrepareRun(ReadBoxes(), services);
@@ -377,6 +394,7 @@ void TGraphForm::ClearButtonClick() {
         }
     }
     tableModel_->Refresh();
+    pointerReadout_->Refresh();
     if (failure) boxes_->ShowError(*failure);
 }
 

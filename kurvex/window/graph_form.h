@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "drawing_record.h"
 #include "go_progress.h"
 #include "grapher.h"
 #include "layout.h"
@@ -25,6 +26,7 @@ class QTableView;
 namespace kurvex {
 
 class PictureView;
+class PointerReadout;
 class TableModel;
 
 // The grapher's one window: the red control band, and the Graph, Table and Help pages.
@@ -38,6 +40,8 @@ public:
     ~TGraphForm() override;
 
     const QImage& Picture() const { return picture_; }
+    // Every drawing step on the picture since it was blank.
+    const DrawingRecord& Drawing() const { return drawing_; }
     const Grapher& Logic() const { return grapher_; }
     const Layout& CurrentLayout() const { return layout_; }
     bool HasTemplateBitmap() const { return !templateBitmap_.isNull(); }
@@ -73,6 +77,7 @@ private:
     Grapher grapher_;
     QImage templateBitmap_;
     QImage picture_;
+    DrawingRecord drawing_;
     GoProgress::Clock clock_;
     GoProgress* runningGo_ = nullptr;  // while a Go runs
 
@@ -90,6 +95,8 @@ private:
     QTableView* TableGrid = nullptr;
     TableModel* tableModel_ = nullptr;
     QPlainTextEdit* HelpMemo = nullptr;
+    QLabel* StatusLine = nullptr;  // the reading at the pointer, below the pages
+    PointerReadout* pointerReadout_ = nullptr;
 };
 
 }  // namespace kurvex

@@ -31,6 +31,7 @@ void Grapher::Resize(int sampleCount, int pictureHeight, int windowHeight) {
     state_.WindowHeight = windowHeight;
     pictureHeight_ = pictureHeight;
     table_.Resize(sampleCount);
+    lastDrawing_ = {};  // a new, blank picture
 }
 
 void Grapher::PrepareRun(const Boxes& boxes, const Services& services) {
@@ -56,6 +57,7 @@ void Grapher::ReadLimits(const Boxes& boxes, const Services& services) {
     xIncrement_ = xRange_ / state_.PictureWidth;
     minY_ = 0;
     xAtMinY_ = 0;
+    limitsTimesPi_ = timesPi_;
 }
 
 // Only the scan can be abandoned, and it stops before anything is drawn or written: putting
@@ -80,15 +82,19 @@ bool Grapher::Go(Boxes& boxes, Services& services) {
     OnceMessages once(services.messages);
     Services go{once, services.picture, services.decimalSeparator, services.lowerCase,
                 services.progress};
+    bool drawn = false;
+    long double drawnMaxY = 0;
     if (lowX_ < highX_) {
         long double maxY = 0, xAtMaxY = 0;
         ClearUpperVectorState();  // Qt's painting leaves it dirty, which slows the scan
         if (!ScanRange(maxY, xAtMaxY, boxes, go)) return false;
         if (!anyValid_) return true;
         Draw(go, maxY, boxes);
+        drawn = true, drawnMaxY = maxY;
     }
     if (!boxes.SpecX.empty()) EvaluateSpecificX(boxes, go);
     WriteTable(go);
+    RememberDrawing(drawn, drawnMaxY, go);
     return true;
 }
 
@@ -184,6 +190,19 @@ void Grapher::WriteTable(const Services& services) {
                                                    : Y::Value;
         table_.WriteRow(i, i * xIncrement_ + lowX_, kind, state_.SampleY[i]);
     }
+}
+
+// Kept with the table, so that a reading of the picture and the table's row agree; a Go that
+// fails before the table leaves the reading with the Go the table shows.
+void Grapher::RememberDrawing(bool drawn, long double maxY, const Services& services) {
+    lastDrawing_ = {.drawn = drawn,
+                    .lowX = lowX_,
+                    .xIncrement = xIncrement_,
+                    .sampleCount = state_.SampleCount,
+                    .halfHeight = state_.HalfHeight,
+                    .maxY = maxY,
+                    .timesPi = limitsTimesPi_,
+                    .decimalSeparator = services.decimalSeparator};
 }
 
 void Grapher::EmptyTableRows() {

@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "engine.h"
 #include "graph_state.h"
+#include "pointer_reading.h"
 #include "table_of_values.h"
 
 namespace kurvex {
@@ -37,6 +38,7 @@ struct RunState {
     GraphState state_;
     std::string equation_;
     bool timesPi_ = false;
+    bool limitsTimesPi_ = false;  // the limits were read times pi
     long double lowX_ = 0, highX_ = 0, xRange_ = 0, xIncrement_ = 0;
     long double minY_ = 0, xAtMinY_ = 0, specYValue_ = 0, prevTanArg_ = 0;
     bool anyValid_ = false;
@@ -74,6 +76,8 @@ public:
     long double XIncrement() const { return xIncrement_; }
     long double PrevTanArg() const { return prevTanArg_; }
     const std::string& Equation() const { return equation_; }
+    // The scales of the Go that last wrote the table, for reading the picture back.
+    const DrawingScale& LastDrawing() const { return lastDrawing_; }
 
 private:
     bool Go(Boxes& boxes, Services& services);
@@ -85,9 +89,11 @@ private:
     void Draw(Services& services, long double maxY, const Boxes& boxes);
     void EvaluateSpecificX(Boxes& boxes, Services& services);
     void WriteTable(const Services& services);
+    void RememberDrawing(bool drawn, long double maxY, const Services& services);
 
     int pictureHeight_ = 0;
     TableOfValues table_;
+    DrawingScale lastDrawing_;
 };
 
 }  // namespace kurvex
