@@ -8,6 +8,7 @@
 #include "canvas.h"
 #include "engine.h"
 #include "graph_state.h"
+#include "pi.h"
 #include "pointer_reading.h"
 #include "table_of_values.h"
 
@@ -53,7 +54,7 @@ public:
     // Samples between two reports to the progress hook.
     static constexpr int kProgressEvery = 8;
 
-    static constexpr long double kPi = 3.141592653589793238462643383279502884L;
+    static constexpr long double kPi = kurvex::kPi;
 
     // The store and the table follow W; the picture is W wide and pictureHeight high.
     void Resize(int sampleCount, int pictureHeight, int windowHeight);

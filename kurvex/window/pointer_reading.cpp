@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "pi.h"
 #include "reading_number.h"
 
 namespace kurvex {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr const char* kGap = "   ";
 
 bool OnPicture(const DrawingScale& scale, int column, int row) {

@@ -25,6 +25,7 @@
 #include <set>
 #include <utility>
 
+#include "form_test_rig.h"
 #include "graph_form.h"
 #include "picture_printing.h"
 
@@ -36,11 +37,7 @@ Q_DECLARE_METATYPE(PictureFormat)
 
 namespace {
 
-struct RecordingBoxes : kurvex::WindowBoxes {
-    QStringList messages, errors;
-    void ShowMessage(const std::string& text) override { messages << QString::fromStdString(text); }
-    void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
-};
+using form_test::RecordingBoxes;
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -165,9 +162,7 @@ private:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = form->findChild<T*>(QString::fromUtf8(name));
-        if (!child) qFatal("no %s", name);
-        return child;
+        return form_test::Child<T>(*form, name);
     }
     PictureActions* Actions() { return Find<PictureActions>("PictureActions"); }
     QWidget* Image1() { return Find<QWidget>("Image1"); }

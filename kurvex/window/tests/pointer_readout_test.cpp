@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "form_test_rig.h"
 #include "graph_form.h"
 #include "status_line_place.h"
 
@@ -22,11 +23,7 @@ using kurvex::TGraphForm;
 
 namespace {
 
-struct RecordingBoxes : kurvex::WindowBoxes {
-    QStringList messages, errors;
-    void ShowMessage(const std::string& text) override { messages << QString::fromStdString(text); }
-    void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
-};
+using form_test::RecordingBoxes;
 
 QRect AsQRect(const Rect& r) {
     return {r.left, r.top, r.width, r.height};
@@ -44,9 +41,7 @@ private:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = form->findChild<T*>(QString::fromUtf8(name));
-        if (!child) qFatal("no %s", name);
-        return child;
+        return form_test::Child<T>(*form, name);
     }
     QString Line() { return Find<QLabel>("StatusLine")->text(); }
     QWidget* Picture() { return Find<QWidget>("Image1"); }

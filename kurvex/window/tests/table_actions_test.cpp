@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "csv_reader.h"
+#include "form_test_rig.h"
 #include "graph_form.h"
 
 using kurvex::TableActions;
@@ -32,11 +33,7 @@ using kurvex::TGraphForm;
 
 namespace {
 
-struct RecordingBoxes : kurvex::WindowBoxes {
-    QStringList messages, errors;
-    void ShowMessage(const std::string& text) override { messages << QString::fromStdString(text); }
-    void ShowError(const std::string& text) override { errors << QString::fromStdString(text); }
-};
+using form_test::RecordingBoxes;
 
 // Files may not grow beyond a few bytes while it lives, which makes every longer write fail,
 // for root as for anyone.
@@ -88,9 +85,7 @@ private:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = form->findChild<T*>(QString::fromUtf8(name));
-        if (!child) qFatal("no %s", name);
-        return child;
+        return form_test::Child<T>(*form, name);
     }
     QTableView* Table() { return Find<QTableView>("TableGrid"); }
     QAction* Action(const char* name) { return Find<QAction>(name); }
