@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# kurvex_export_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
+#
+# Kurvex's picture and table export as a person uses it, on its own X server: types sin(x) with
+# the limits -2 and 2 (times pi) and presses Go; on the Graph page, right-clicks the picture and
+# chooses Save Picture As… by its access key, types a path into the file dialog and presses
+# Return. The file must be a PNG of the picture's own size (W x (screen height - 108) pixels,
+# whatever the device pixel ratio) in the picture's pure colours, its axes where the layout puts
+# them, the red curve above the axis where sin x > 0 and below it where sin x < 0, and it must
+# match what the window shows. Then, on the Table page, Save Table As… from the table's menu
+# through the file dialog: the CSV must hold the heading row and W rows, each an X of the scan
+# and its sin x. Last, Exit through the keyboard ends the program.
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
+name=kurvex-export-ratio$scale
+
+# At ratio 2 the screen is 1024 x 768 device-independent pixels, the size the window is laid
+# out for.
+if ((scale == 2)); then
+    screen_width=2048
+    screen_height=1536
+else
+    screen_width=1280
+    screen_height=800
+fi
+start_x_server "${screen_width}x$screen_height" "$SHOTS/$name-xvfb.log"
+# The folders the program remembers, and the file dialog's own settings, stay in the session.
+export XDG_CONFIG_HOME=$x_session_dir/config
+
+# The window's layout, in Qt's device-independent pixels: W = Round(0.99 x screen width)
+# columns, a red band 78 high, a picture of W x (screen height - 108) with the X axis at half
+# its height and, for limits symmetric about 0, the Y axis at column Round(W / 2).
+logical_width=$((screen_width / scale))
+logical_height=$((screen_height / scale))
+W=$(awk -v s="$logical_width" 'BEGIN { printf "%.0f", 0.99 * s }')
+band=78
+picture_height=$((logical_height - 108))
+axis_row=$((picture_height / 2))
+half=$((W / 2))
+if ((W % 2 == 1 && half % 2 == 1)); then half=$((half + 1)); fi # halves round to even
+zero_column=$half
+
+picture_file=$SHOTS/$name-picture.png
+table_file=$SHOTS/$name-table.csv
+rm -f "$picture_file" "$table_file" # an old file would make the dialog ask to overwrite it
+
+start_program kurvex
+window=$(wait_for_window '^Kurvex$' 60)
+read -r width height < <(window_size "$window")
+
+note "typing the equation and the limits, pressing Go"
+click "$window" $((W / 4 * scale)) $((26 * scale)) # into the equation box
+type_text 'sin(x)'
+press Tab Tab # the specific X stays empty
+type_text '-2'
+press Tab
+type_text '2'
+press Tab space # Go
+
+note "showing the Graph page"
+click "$window" $((30 * scale)) $((band * scale + 12 * scale)) # the Graph tab
+shot=
+deadline=$((SECONDS + 20))
+while true; do
+    shot=$(screenshot "$window" "$name-graph")
+    measure "$shot" 0 $((band * scale)) "$width" $((height - band * scale))
+    ((${M[columns.red]} > W * scale / 2)) && break
+    ((SECONDS < deadline)) || fail "no curve on the Graph page (see $shot)"
+    sleep "$E2E_STEP"
+done
+
+# Where the picture lies in the window: found from its axes.
+top=$(((band * scale + ${M[row.black.at]}) / scale - axis_row))
+left=$((${M[column.black.at]} / scale - zero_column))
+((top >= band && top <= band + 60 && left >= 0 && left <= 10)) ||
+    fail "the axes are not where the picture's should be (top $top, left $left; see $shot)"
+visible_width=$((W - left - 4))
+visible_height=$((logical_height - 30 - 4 - top)) # the page control ends 30 above the bottom
+
+# save_through_dialog <dialog title> <file>: in the file dialog just opened, types the file's
+# full path over the name offered, presses Return and waits for the file.
+save_through_dialog() {
+    local dialog
+    dialog=$(wait_for_window "^$1\$" 30 "$window")
+    focus "$dialog"
+    screenshot "$dialog" "$name-$(tr ' ' '-' <<<"${1,,}")" >/dev/null
+    press ctrl+a
+    type_text "$2"
+    press Return
+    wait_until_gone "$dialog" 30
+    local deadline=$((SECONDS + 30))
+    until [[ -s $2 ]]; do
+        ((SECONDS < deadline)) || fail "no file $2 after the dialog $1"
+        sleep "$E2E_STEP"
+    done
+}
+
+# open_menu <x> <y>: right-clicks a point of the window (device-independent pixels) and prints
+# the id of the context menu, once it is shown: a window of the program with no title of its
+# own, so it is looked for by the program's process.
+open_menu() {
+    xdotool mousemove --window "$window" --sync $(($1 * scale)) $(($2 * scale)) click 3
+    local deadline=$((SECONDS + 30)) id
+    while true; do
+        for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+            if [[ $id != "$window" ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        program_running || fail "the program ended while its context menu was awaited"
+        ((SECONDS < deadline)) || fail "no context menu within 30 s of the right click"
+        sleep "$E2E_STEP"
+    done
+}
+
+note "Save Picture As… from the picture's context menu"
+menu=$(open_menu $((left + W / 4)) $((top + 40)))
+screenshot "$menu" "$name-picture-menu" >/dev/null
+press s
+save_through_dialog 'Save Picture As' "$picture_file"
+
+[[ $(head -c 8 "$picture_file" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+    fail "$picture_file is not a PNG file"
+measure "$picture_file"
+echo "saved picture: ${M[width]}x${M[height]} pixels; red ${M[pixels.red]}," \
+    "black ${M[pixels.black]}, white ${M[pixels.white]}, other ${M[pixels.other]}"
+((${M[width]} == W && ${M[height]} == picture_height)) ||
+    fail "the saved picture is ${M[width]}x${M[height]}, expected ${W}x$picture_height"
+((${M[pixels.other]} == 0)) ||
+    fail "${M[pixels.other]} pixels of the saved picture are not the picture's own colours"
+((${M[row.black.at]} == axis_row && ${M[row.black.max]} >= W * 95 / 100)) ||
+    fail "the X axis of the saved picture is not across row $axis_row"
+((${M[column.black.at]} == zero_column && ${M[column.black.max]} >= picture_height * 95 / 100)) ||
+    fail "the Y axis of the saved picture is not down column $zero_column"
+((${M[columns.red]} >= W * 90 / 100)) ||
+    fail "the saved curve covers only ${M[columns.red]} of $W columns"
+
+# Columns where X runs from 0.25 pi to 0.75 pi (sin x > 0.7), and from -0.75 pi to -0.25 pi.
+positive=($((W * 9 / 16 + 2)) $((W * 11 / 16 - 2)))
+negative=($((W * 5 / 16 + 2)) $((W * 7 / 16 - 2)))
+above=(0 $((axis_row - 60)))
+below=($((axis_row + 60)) "$picture_height")
+red_in() { # <first column> <last column> <first row> <last row> of the saved picture
+    measure "$picture_file" "$1" "$3" $(($2 - $1)) $(($4 - $3))
+    echo "${M[pixels.red]}"
+}
+(($(red_in "${positive[@]}" "${above[@]}") > 0)) ||
+    fail "no saved curve above the axis for sin x > 0"
+(($(red_in "${positive[@]}" "${below[@]}") == 0)) || fail "saved red below the axis for sin x > 0"
+(($(red_in "${negative[@]}" "${above[@]}") == 0)) || fail "saved red above the axis for sin x < 0"
+(($(red_in "${negative[@]}" "${below[@]}") > 0)) ||
+    fail "no saved curve below the axis for sin x < 0"
+
+# The part of the picture the window shows is the saved picture's, each pixel ratio x ratio
+# screen pixels.
+measure "$shot" $((left * scale)) $((top * scale)) $((visible_width * scale)) \
+    $((visible_height * scale))
+shown_red=${M[pixels.red]} shown_black=${M[pixels.black]} shown_white=${M[pixels.white]}
+measure "$picture_file" 0 0 "$visible_width" "$visible_height"
+area=$((scale * scale))
+((shown_red == ${M[pixels.red]} * area && shown_black == ${M[pixels.black]} * area &&
+    shown_white == ${M[pixels.white]} * area)) ||
+    fail "the window shows red $shown_red, black $shown_black, white $shown_white screen pixels;" \
+        "the saved picture's part has red ${M[pixels.red]}, black ${M[pixels.black]}," \
+        "white ${M[pixels.white]} at ratio $scale"
+
+note "Save Table As… from the table's context menu"
+click "$window" $((90 * scale)) $((band * scale + 12 * scale)) # the Table tab
+menu=$(open_menu 60 $((top + 120)))
+screenshot "$menu" "$name-table-menu" >/dev/null
+press s
+save_through_dialog 'Save Table As' "$table_file"
+
+# The heading row, then for i = 1..W the X = -2 pi + i (4 pi / W) and its sin x, each row ended
+# by CR LF; the numbers carry 18 significant digits.
+lines=$(wc -l <"$table_file")
+((lines == W + 1)) || fail "the saved table has $lines lines, expected $((W + 1))"
+heading=$(head -n 1 "$table_file")
+[[ $heading == $'    X Value,    YValue\r' ]] ||
+    fail "the saved table's heading row is '$heading'"
+awk -v W="$W" 'BEGIN { FS = ","; pi = atan2(0, -1); low = -2 * pi; step = 4 * pi / W; bad = 0 }
+    NR == 1 { next }
+    {
+        if ($0 !~ /\r$/) { printf "FAIL: row %d does not end in CR LF\n", NR - 1; exit 1 }
+        sub(/\r$/, "")
+        number = "^ *-?[0-9]+(\\.[0-9]+)?(E[-+]?[0-9]+)?$"
+        if (NF != 2 || $1 !~ number || $2 !~ number) {
+            printf "FAIL: row %d is not two numbers: %s\n", NR - 1, $0; exit 1
+        }
+        x = low + (NR - 1) * step; dx = $1 - x; dy = $2 - sin(x)
+        if (dx > 1e-9 || -dx > 1e-9 || dy > 1e-9 || -dy > 1e-9) {
+            printf "FAIL: row %d is %s, expected X %.15f and sin x %.15f\n", NR - 1, $0, x, sin(x)
+            exit 1
+        }
+    }' "$table_file" || fail "the saved table's values are wrong (see $table_file)"
+
+note "Exit through the keyboard"
+click "$window" $((W / 4 * scale)) $((26 * scale)) # into the equation box
+press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space # to specific X, the limits, Go, the results,
+# the units choice, Clear and Exit
+wait_for_program_exit 30
+((program_status == 0)) || fail "Kurvex ended with status $program_status"
+echo "Kurvex at ratio $scale: picture saved as $picture_file, table saved as $table_file"
