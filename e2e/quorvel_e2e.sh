@@ -27,6 +27,16 @@ expect_size() {
         fail "the $2 is ${width}x$height pixels, expected $(px "$3")x$(px "$4")"
 }
 
+# expect_grown <window id> <what> <width in twips> <least height> <most height>: the width as
+# laid out, the height grown from its least to fit what the window lists below its buttons.
+expect_grown() {
+    local width height
+    read -r width height < <(window_size "$1")
+    [[ $width -eq $(px "$3") && $height -gt $(px "$4") && $height -le $(px "$5") ]] ||
+        fail "the $2 is ${width}x$height pixels, expected $(px "$3") wide and" \
+            "$(px "$4") to $(px "$5") high"
+}
+
 start_program quorvel
 grade_window=$(wait_for_window '^Quorvel$' 60)
 expect_size "$grade_window" "grade window" 5070 2295
@@ -60,7 +70,8 @@ for a in 2 3 4 5; do
 done
 result_window=$(wait_for_window '^Quorvel$' 30 "$grade_window" "$question_window" "$try_again")
 finished=$(date +%s.%N)
-expect_size "$result_window" "result window" 5580 2520
+# One product to practise, on one line below the buttons: the window grows by about a line.
+expect_grown "$result_window" "result window" 5580 2520 3300
 wait_until_gone "$question_window" 30
 focus "$result_window"
 

@@ -37,7 +37,7 @@ QPushButton* Button(const char* name, const char* text, qreal points, QWidget* p
 
 }  // namespace
 
-frmMain::frmMain(const DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher)
+frmMain::frmMain(DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher)
     : state_(state), boxes_(boxes), launcher_(launcher) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed single frame with a close box only.
@@ -119,6 +119,7 @@ void frmMain::btnAnswer_Click() {
             txtAnswer->selectAll();  // the next key replaces the text
             return;
         case AnswerOutcome::Wrong:
+            state_.missed.Record(question_, check.outcome);
             boxes_.Show(this, ExclamationBox(kTryAgainMessage));
             txtAnswer->selectAll();
             return;

@@ -20,7 +20,7 @@ class frmMain : public DrillDialog {
     Q_OBJECT
 
 public:
-    frmMain(const DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher);
+    frmMain(DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher);
 
 signals:
     void tableCompleted();
@@ -35,7 +35,7 @@ private:
     void CreateAnswerControls();
     void ShowQuestion(Question question);
 
-    const DrillState& state_;
+    DrillState& state_;
     MessageBoxService& boxes_;
     ProgramLauncher& launcher_;
     Question question_ = kFirstQuestion;

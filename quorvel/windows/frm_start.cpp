@@ -72,6 +72,7 @@ void frmStart::btnStart_Click() {
     }
     state_.intTopFactor = OptOld->isChecked() ? kOldTopFactor : kYoungTopFactor;
     state_.sngStartTime = static_cast<float>(clock_.Now());
+    state_.missed = {};  // a new run has missed nothing yet
     bandAccepted_ = true;
     close();
 }

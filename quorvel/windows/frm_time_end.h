@@ -11,7 +11,8 @@ class QPushButton;
 namespace quorvel {
 
 // The result window. It reads the clock once, when it is created, and tells the child how long
-// the run took; Start Over begins a new run, Exit (confirmed) leaves through the splash.
+// the run took and which products to practise; Start Over begins a new run, Exit (confirmed) leaves
+// through the splash.
 class frmTimeEnd : public DrillDialog {
     Q_OBJECT
 
@@ -29,11 +30,13 @@ private slots:
 private:
     void CreateControls();
     void MeasureRun(const TimeOfDayClock& clock);
+    void ShowMissedProducts();
 
     DrillState& state_;
     MessageBoxService& boxes_;
 
     QLabel* lblTimeMsg;
+    QLabel* lblPractise;
     QPushButton* BtnStartOver;
     QPushButton* btnExit;
 };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 
 #include "window_test_doubles.h"
 #include "windows_by_name.h"
@@ -63,7 +64,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, twips);
         Open(name);
-        const QSize size(Pixels(twips.width()), Pixels(twips.height()));
+        QSize size(Pixels(twips.width()), Pixels(twips.height()));
+        // The result window grows downwards, in twips too, to hold its practise line.
+        if (const auto* practise = window->findChild<QLabel*>("lblPractise")) {
+            size.setHeight(
+                std::max(size.height(), practise->geometry().bottom() + 1 + Pixels(240)));
+        }
         QCOMPARE(window->size(), size);
         QCOMPARE(window->devicePixelRatio(), 2.0);
         QCOMPARE(window->grab().toImage().size(), size * 2);

@@ -222,6 +222,35 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // Each wrong number is noted once for the result window; an empty answer or text that is no
+    // number is not a mistake.
+    void notesTheProductsAnsweredWrong_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("missed");
+        QTest::newRow("all right") << QStringList{"2", "4", "6"} << QStringList{};
+        QTest::newRow("one wrong") << QStringList{"2", "5", "4"} << QStringList{"2 X 2"};
+        QTest::newRow("wrong twice, noted once")
+            << QStringList{"3", "5", "2", "4"} << QStringList{"2 X 1"};
+        QTest::newRow("several, in question order")
+            << QStringList{"2", "4", "7", "6", "8", "9", "10", "4", "3"}
+            << QStringList{"2 X 3", "2 X 5", "3 X 1"};
+        QTest::newRow("empty and no number")
+            << QStringList{"", "six", " ", "2", "x"} << QStringList{};
+    }
+    void notesTheProductsAnsweredWrong() {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, missed);
+        for (const QString& text : typed) {
+            Answer()->selectAll();
+            Type(text);
+        }
+        QStringList noted;
+        for (const auto& question : state.missed.Questions()) {
+            noted << QString::number(question.a) + " X " + QString::number(question.b);
+        }
+        QCOMPARE(noted, missed);
+    }
+
     void theLastRightAnswerReportsTheTableCompleteThenCloses() {
         QStringList events;
         connect(window, &frmMain::tableCompleted, this, [&] { events << "completed"; });

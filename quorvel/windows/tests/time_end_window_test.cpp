@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 
 #include "frm_time_end.h"
 #include "window_test_doubles.h"
@@ -92,7 +93,11 @@ private slots:
     }
 
     void isLaidOutInTwipsWithTheMessageCentred() {
-        QCOMPARE(window->size(), QSize(372, 168));
+        // 5580 twips wide; taller than 2520 only as far as the practise line and a 240-twip
+        // (16-pixel) margin below it need
+        QCOMPARE(window->width(), 372);
+        QCOMPARE(window->height(),
+                 std::max(168, Find<QLabel>("lblPractise")->geometry().bottom() + 17));
         QCOMPARE(Button("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
         QCOMPARE(Button("btnExit")->geometry(), QRect(200, 112, 105, 41));
         const QLabel* message = Find<QLabel>("lblTimeMsg");
@@ -105,6 +110,64 @@ private slots:
                 metrics.horizontalAdvance("It took you 2 minutes and 5 seconds"));
         QVERIFY(message->height() >= 2 * metrics.height());
         QVERIFY(message->geometry().bottom() < Button("BtnStartOver")->y());
+    }
+
+    // Below the time message, in its face: the products missed in question order, or praise.
+    void listsTheMissedProductsBelowTheTimeMessage_data() {
+        QTest::addColumn<QList<QPoint>>("missed");  // A X B as x, y
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QList<QPoint>{}
+                              << QString::fromUtf8("No mistakes \u2014 well done!");
+        QTest::newRow("one") << QList<QPoint>{{7, 8}} << "Practise these: 7 X 8";
+        QTest::newRow("several") << QList<QPoint>{{7, 8}, {6, 9}, {12, 11}}
+                                 << "Practise these: 7 X 8, 6 X 9, 12 X 11";
+        QList<QPoint> many;
+        for (int b = 1; b <= 12; ++b) many << QPoint(12, b);
+        QTest::newRow("many, wrapped")
+            << many
+            << "Practise these: 12 X 1, 12 X 2, 12 X 3, 12 X 4, 12 X 5, 12 X 6, 12 X 7, 12 X 8, "
+               "12 X 9, 12 X 10, 12 X 11, 12 X 12";
+    }
+    void listsTheMissedProductsBelowTheTimeMessage() {
+        QFETCH(QList<QPoint>, missed);
+        QFETCH(QString, line);
+        delete window.data();
+        for (const QPoint& product : missed) {
+            state.missed.Record({product.x(), product.y()}, AnswerOutcome::Wrong);
+        }
+        Open(10, 2, 5);
+
+        const QLabel* practise = Find<QLabel>("lblPractise");
+        QCOMPARE(practise->text(), line);
+        QCOMPARE(practise->accessibleName(), line);
+        QVERIFY(practise->wordWrap());
+        QCOMPARE(practise->font(), Find<QLabel>("lblTimeMsg")->font());
+        QCOMPARE(practise->font().pointSizeF(), 12.0);
+        QCOMPARE(practise->focusPolicy(), Qt::NoFocus);
+        // below the message and the buttons, whole within the window, which grew to hold it
+        QVERIFY(practise->y() > Find<QLabel>("lblTimeMsg")->geometry().bottom());
+        QVERIFY(practise->y() > Button("BtnStartOver")->geometry().bottom());
+        QVERIFY(practise->geometry().bottom() < window->height());
+        QVERIFY(practise->geometry().right() < window->width());
+        QVERIFY(practise->height() >= practise->heightForWidth(practise->width()));
+        const QFontMetrics metrics(practise->font());
+        if (metrics.horizontalAdvance(line) > practise->width()) {
+            QVERIFY(practise->height() >= 2 * metrics.height());
+        }
+        // the specified controls as they were
+        QCOMPARE(window->width(), 372);
+        QCOMPARE(Button("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
+        QCOMPARE(Button("btnExit")->geometry(), QRect(200, 112, 105, 41));
+        QCOMPARE(Button("BtnStartOver")->text(), QStringLiteral("Start Over"));
+        QCOMPARE(Button("btnExit")->text(), QStringLiteral("Exit"));
+        QCOMPARE(Find<QLabel>("lblTimeMsg")->text(),
+                 "It took you 2 minutes and 5 seconds\r\nto complete your multiplication table.");
+        QCOMPARE(Find<QLabel>("lblTimeMsg")->y(), 16);
+        QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
+        QTest::keyClick(Button("BtnStartOver"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button("btnExit"));
+        QTest::keyClick(Button("btnExit"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
     }
 
     void usesThePlayfulFace() {

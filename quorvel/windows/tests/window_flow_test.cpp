@@ -285,6 +285,21 @@ private slots:
         QVERIFY(centred("frmSplash"));
     }
 
+    // The result lists the products a run missed; Start Over begins a run that has missed none.
+    void theResultListsTheRunsMissedProductsAndANewStartForgetsThem() {
+        Begin();
+        RunBand(Qt::Key_1, QTime(10, 3, 7));
+        QCOMPARE(Find<QLabel>("frmTimeEnd", "lblPractise")->text(),
+                 QStringLiteral("Practise these: 2 X 5, 3 X 5, 4 X 5, 5 X 5"));
+        Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
+        StartBand(Qt::Key_4);
+        QVERIFY(flow->State().missed.Questions().empty());
+        AnswerRight();
+        Find<QPushButton>("frmMain", "btnExit")->click();
+        QCOMPARE(Find<QLabel>("frmTimeEnd", "lblPractise")->text(),
+                 QString::fromUtf8("No mistakes \u2014 well done!"));
+    }
+
     void everyOpeningCreatesTheWindowAnew() {
         Begin();
         QPointer<QWidget> firstStart = Window("frmStart");
