@@ -13,9 +13,6 @@
 namespace kurvex::cells {
 namespace {
 
-constexpr const char* kEighteenDigits =
-    "Intermediate calculation is more than 18 digits before decimal point. Closing";
-
 bool Contains(const Cells& text, char c) {
     for (const Cell& cell : text)
         if (cell.c == c) return true;
@@ -227,7 +224,7 @@ Written Recorded(SegmentContext& context, Written written, Op op, const Source& 
 bool WriteBack(Cells& left, int leftE, const Cell* rightFirst, int rightE, const Written& written,
                Evaluation& evaluation) {
     if (leftE + rightE + written.magnitude.scientific > 0) {
-        evaluation.messages.ShowMessage(kEighteenDigits);
+        evaluation.messages.ShowMessage(kEighteenDigitsMessage);
         evaluation.mathError = true;
         return false;
     }

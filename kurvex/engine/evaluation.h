@@ -4,6 +4,10 @@
 
 namespace kurvex {
 
+// Shown where a value of more than 18 digits before the point would be written back.
+inline constexpr const char* kEighteenDigitsMessage =
+    "Intermediate calculation is more than 18 digits before decimal point. Closing";
+
 // Everything one evaluation works with: its X and the caller's flags, which the stages read
 // and set. Nothing else survives a call of EvaluateEquation.
 struct Evaluation {

@@ -143,8 +143,7 @@ bool WriteBackValue(const std::string& left, const std::string& right, std::stri
     if (!right.empty() && !In(right.front(), kOperatorOrCode)) t += '*';
     t += right;
     if (Contains(t, "Ee")) {
-        evaluation.messages.ShowMessage(
-            "Intermediate calculation is more than 18 digits before decimal point. Closing");
+        evaluation.messages.ShowMessage(kEighteenDigitsMessage);
         evaluation.mathError = true;
         return false;
     }

@@ -6,7 +6,6 @@
 #include "checked.h"
 #include "faults.h"
 #include "power.h"
-#include "value_text.h"
 
 namespace kurvex::cells {
 namespace {
@@ -93,19 +92,10 @@ const Trace* Continuing(const Traces& traces, const Trace& from, long k, const S
     return nullptr;
 }
 
-// The form a step's value is written in, and the magnitude it reads back as. A write-back
-// writes zero as "0", the others write their value text.
-Shape WrittenShape(const Step& step, long double value, long double& magnitude) {
-    if ((step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero) && value == 0) {
-        magnitude = 0;
-        return Shape{Shape::kZero | Shape::kShortZero};
-    }
-    const ValueTextReading reading = ReadBackValue(value);
-    magnitude = reading.magnitude;
-    const bool zero = reading.magnitude == 0;
-    return Shape{static_cast<uint8_t>((value < 0 && !zero ? Shape::kNegative : 0) |
-                                      (zero ? Shape::kZero : 0) |
-                                      (reading.scientific ? Shape::kScientific : 0))};
+// The value as the step wrote it: a write-back writes zero as "0", the others their value text.
+Written WrittenBy(const Step& step, long double value) {
+    const bool writeBack = step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero;
+    return writeBack ? WriteBackForm(value) : Write(value);
 }
 
 }  // namespace
@@ -128,14 +118,15 @@ bool Replay(Traces& traces, Evaluation& evaluation, long double& y,
                 slots[i + 1] = step.a.typed;
                 continue;
             }
-            long double value = 0, magnitude = 0;
+            long double value = 0;
             if (!Compute(step, ValueOf(step.a, slots), ValueOf(step.b, slots), evaluation, value))
                 return false;
-            const Shape shape = WrittenShape(step, value, magnitude);
+            const Written written = WrittenBy(step, value);
+            const Shape shape = ShapeOf(written);
             if (!(shape == step.shape) &&
                 !(trace = Continuing(traces, *trace, static_cast<long>(i), shape)))
                 return false;
-            slots[i + 1] = magnitude;
+            slots[i + 1] = written.magnitude.value;
         }
     } catch (const std::exception&) {
         return false;  // the cells raise it again, at its own moment

@@ -344,10 +344,6 @@ Services TGraphForm::MakeServices(Canvas& canvas, GoProgress* progress) {
         [progress](int done, int total) { return !progress || progress->Continue(done, total); }};
 }
 
-void TGraphForm::ShowFailure(const std::exception& failure) {
-    boxes_->ShowError(failure.what());
-}
-
 // An abandoned Go leaves the window as it was before the press.
 void TGraphForm::GoButtonClick() {
     Boxes boxes = ReadBoxes();

@@ -67,7 +67,6 @@ private:
     Boxes ReadBoxes() const;
     void ShowBoxes(const Boxes& boxes);
     Services MakeServices(Canvas& canvas, GoProgress* progress = nullptr);
-    void ShowFailure(const std::exception& failure);
     bool RunGo(Boxes& boxes, std::optional<std::string>& failure);
 
     QSize requestedScreen_;

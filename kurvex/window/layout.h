@@ -8,8 +8,8 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Widths the window measures from its fonts: the labels' texts. The buttons keep their
-// designed size whatever their captions' face.
+// Widths the window measures from its fonts: the labels' texts. The buttons stay 37 × 26
+// whatever their captions' face.
 struct MeasuredWidths {
     int equationLabel = 70, lowLimLabel = 45, highLimLabel = 50, specXLabel = 55, specYLabel = 50,
         maxXLabel = 40, maxYLabel = 40;

@@ -12,11 +12,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
+#include "file_saving.h"
 #include "picture_printing.h"
 
 namespace kurvex {
@@ -31,17 +31,6 @@ const QString kFolderKey = QStringLiteral("picture/folder");
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& otherwise) {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     return keys.isEmpty() ? QList<QKeySequence>{otherwise} : keys;
-}
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("Kurvex"), QStringLiteral("Kurvex"));
-}
-
-QString RememberedFolder() {
-    const QString folder = Settings().value(kFolderKey).toString();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 std::optional<PictureActions::SaveTarget> AskByFileDialog(QWidget* parent, const QString& folder) {
@@ -126,9 +115,10 @@ void PictureActions::CopyPicture() {
 }
 
 void PictureActions::SavePictureAs() {
-    const std::optional<SaveTarget> target = askSaveTarget_(view_->window(), RememberedFolder());
+    const std::optional<SaveTarget> target =
+        askSaveTarget_(view_->window(), SaveFolder(kFolderKey, QStandardPaths::PicturesLocation));
     if (!target) return;
-    Settings().setValue(kFolderKey, QFileInfo(target->path).absolutePath());
+    RememberSaveFolder(kFolderKey, QFileInfo(target->path).absolutePath());
     const std::optional<QString> failure =
         SavePicture(target->path, target->format, picture_, drawing_);
     if (failure) {

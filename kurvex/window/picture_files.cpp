@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRect>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "file_saving.h"
 #include "svg_canvas.h"
 
 namespace kurvex {
@@ -22,17 +22,6 @@ QByteArray PictureBytes(PictureFormat format, const QImage& picture, const Drawi
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) return {};
     return png;
-}
-
-// A write may stop short without an error, as at a size limit; the next one then says why.
-bool WriteAll(QIODevice& device, const QByteArray& bytes) {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 more = device.write(bytes.constData() + written, bytes.size() - written);
-        if (more <= 0) return false;
-        written += more;
-    }
-    return true;
 }
 
 }  // namespace
@@ -61,11 +50,8 @@ std::optional<QString> SavePicture(const QString& path, PictureFormat format, co
                                    const DrawingRecord& drawing) {
     const QByteArray bytes = PictureBytes(format, picture, drawing);
     if (bytes.isEmpty()) return QStringLiteral("The picture could not be encoded.");
-    QSaveFile file(path);
-    // Unbuffered, a short write shows at once: buffered, the file would be committed cut off.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    // Unless committed, the new file is removed when `file` goes, and the old one stays.
-    if (!WriteAll(file, bytes) || !file.commit()) return file.errorString();
+    const QString failure = WriteWholeFile(path, bytes);
+    if (!failure.isEmpty()) return failure;
     return std::nullopt;
 }
 

@@ -11,11 +11,14 @@
 #include <QMenu>
 #include <QTableView>
 
+#include "file_saving.h"
 #include "table_save.h"
 #include "window_boxes.h"
 
 namespace kurvex {
 namespace {
+
+const QString kSaveFolderKey = QStringLiteral("TableOfValues/SaveFolder");
 
 std::string TextOf(const QVariant& value) {
     return value.toString().toStdString();
@@ -100,7 +103,8 @@ void TableActions::CopyAll() {
 
 // The cells' separator follows the decimal separator the window writes its numbers with.
 void TableActions::SaveTableAs() {
-    const QString path = askFileName_(table_->window(), TableSaveFolder());
+    const QString path = askFileName_(
+        table_->window(), SaveFolder(kSaveFolderKey, QStandardPaths::DocumentsLocation));
     if (path.isEmpty()) return;
     const char separator = CsvSeparatorFor(QLocale().decimalPoint().toStdString());
     const QString failure =
@@ -111,7 +115,7 @@ void TableActions::SaveTableAs() {
                              .toStdString());
         return;
     }
-    RememberTableSaveFolder(QFileInfo(path).absolutePath());
+    RememberSaveFolder(kSaveFolderKey, QFileInfo(path).absolutePath());
 }
 
 void TableActions::OpenMenu() {

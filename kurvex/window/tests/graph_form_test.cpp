@@ -102,10 +102,11 @@ struct Placement {
 };
 
 // Worked by hand from the layout steps, with the labels as wide as their captions in the
-// window's 14-pixel DejaVu Sans plus 4 (Low X 46, High X 50, Spec Y 51, MaxX 43, MaxY 41) and
-// " Equation" in 15 pixels (75). At 1024 × 768: W = 1014; Go at 1014 div 2 + 2 = 509, Clear at
-// 509 + 37 + 2 = 548, Exit at 587; Low X label at 587 + 37 + 2 = 626; High X label at
-// 626 + (1014 − 80 − 624) div 2 = 781; Low X box at 626 + 46 + 2 = 674, 781 − 672 − 2 = 107 wide.
+// window's 14-pixel DejaVu Sans plus 4 (Low X 46, High X 50, the specific Y label 51, MaxX 43,
+// MaxY 41) and " Equation" in 15 pixels (75). At 1024 × 768: W = 1014; Go at
+// 1014 div 2 + 2 = 509, Clear at 509 + 37 + 2 = 548, Exit at 587; Low X label at
+// 587 + 37 + 2 = 626; High X label at 626 + (1014 − 80 − 624) div 2 = 781; Low X box at
+// 626 + 46 + 2 = 674, 781 − 672 − 2 = 107 wide.
 const Placement kBandPlacements[] = {
     // 800 × 600: W = 792
     {800, 600, "GoButton", 398, 37},
@@ -261,8 +262,8 @@ private slots:
         }
     }
 
-    // The buttons keep their designed 37 × 26; their captions' face is small enough to fit.
-    void buttonCaptionsFitTheirDesignedSize() {
+    // The buttons stay 37 × 26; their captions' face is small enough to fit.
+    void buttonCaptionsFitTheirButtons() {
         for (const char* name : {"GoButton", "ClearButton", "ExitButton"}) {
             auto* button = Find<QPushButton>(name);
             QCOMPARE(button->size(), QSize(37, 26));

@@ -55,7 +55,7 @@ TEST(FormCreateLayout, ControlsFollowOneAnotherAcrossTheBand) {
         EXPECT_EQ(l.equationEdit.left, l.equationLabel.right() + 2);
         EXPECT_EQ(l.equationEdit.right(), w / 2);
         for (const Rect& button : {l.goButton, l.clearButton, l.exitButton}) {
-            EXPECT_EQ(button.width, 37) << "the buttons keep their designed size";
+            EXPECT_EQ(button.width, 37) << "the buttons stay 37 wide";
             EXPECT_EQ(button.height, 26);
         }
         EXPECT_EQ(l.clearButton.left, l.goButton.right() + 2);

@@ -154,7 +154,7 @@ private slots:
         if (metrics.horizontalAdvance(line) > practise->width()) {
             QVERIFY(practise->height() >= 2 * metrics.height());
         }
-        // the specified controls as they were
+        // the window's width, buttons and message as they were
         QCOMPARE(window->width(), 372);
         QCOMPARE(Button("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
         QCOMPARE(Button("btnExit")->geometry(), QRect(200, 112, 105, 41));
