@@ -12,6 +12,8 @@ struct RunResult {
     int band = 0;
     int seconds = 0;
     int missed = 0;
+
+    friend bool operator==(const RunResult&, const RunResult&) = default;
 };
 
 // The runs known after one was recorded, and why it could not be kept, if it could not.

@@ -12,7 +12,7 @@ namespace {
 std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& date,
                                 int attempt) {
     std::string name = file.stem().string() + "-damaged-" + date;
-    if (attempt > 1) name += "-" + std::to_string(attempt);
+    if (attempt > 1) name.append(1, '-').append(std::to_string(attempt));
     return file.parent_path() / (name + file.extension().string());
 }
 

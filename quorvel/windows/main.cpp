@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "app_info.h"
 #include "desktop_launcher.h"
 #include "logo.h"
 #include "message_boxes.h"
 #include "registry.h"
+#include "run_file.h"
 #include "system_clock.h"
 #include "window_flow.h"
 
@@ -22,7 +24,13 @@ int main(int argc, char* argv[]) {
     quorvel::QtMessageBoxes boxes;
     quorvel::DesktopLauncher launcher;
     quorvel::NoRegistry registry;
-    quorvel::WindowFlow flow({clock, boxes, launcher, registry}, [] { QCoreApplication::exit(0); });
+    // The child's finished runs, kept from one day to the next.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    quorvel::FileRunBook runs(folder.isEmpty()
+                                  ? std::filesystem::path()
+                                  : std::filesystem::path(folder.toStdString()) / "runs.csv");
+    quorvel::WindowFlow flow({clock, boxes, launcher, registry, &runs},
+                             [] { QCoreApplication::exit(0); });
     flow.Begin();
     return application.exec();
 }
