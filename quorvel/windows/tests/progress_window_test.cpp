@@ -3,9 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "frm_time_end.h"
+#include "result_window_rig.h"
 #include "run_chart.h"
-#include "window_test_doubles.h"
 
 using namespace quorvel;
 
@@ -28,28 +27,14 @@ int BarsOf(const QImage& chart, const QColor& colour) {
 
 // The result window of a run with a record of earlier runs: the best time and the last runs
 // below the products to practise.
-class ProgressWindowTest : public QObject {
+class ProgressWindowTest : public ResultWindowRig {
     Q_OBJECT
 
 private:
-    DrillState state;
-    FakeClock clock;
-    RecordingBoxes boxes;
     MemoryRunBook book;
-    QPointer<frmTimeEnd> window;
 
-    template <typename T>
-    T* Find(const char* name) {
-        return Child<T>(window, name);
-    }
-
-    // A finished run of the younger band, 2 minutes 5 seconds long.
-    void Open() {
-        clock.Set(10, 2, 5);
-        window = new frmTimeEnd(state, clock, boxes, &book);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
+    // A finished run, 2 minutes 5 seconds long.
+    void Open() { ResultWindowRig::Open(10, 2, 5, &book); }
     void Keep(int band, const QList<int>& seconds) {
         for (int each : seconds) book.kept.push_back({"2026-12-01T09:00:00", band, each, 0});
     }
@@ -59,19 +44,11 @@ private:
 
 private slots:
     void init() {
-        clock = {};
-        clock.Set(10, 0, 0);
-        state = {};
-        state.intTopFactor = 5;
-        state.sngStartTime = static_cast<float>(clock.now);
+        Reset();
         state.finished = true;
-        boxes = {};
         book = {};
     }
-    void cleanup() {
-        delete window.data();
-        FlushClosedWindows();
-    }
+    void cleanup() { Close(); }
 
     void theFirstRunIsItsOwnBest() {
         Open();
@@ -152,15 +129,15 @@ private slots:
         QCOMPARE(chart.height(), 100);  // 1500 twips
         QCOMPARE(window->height(), chart.bottom() + 1 + 16);
         QCOMPARE(window->width(), 372);
-        QCOMPARE(Find<QPushButton>("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
-        QCOMPARE(Find<QPushButton>("btnExit")->geometry(), QRect(200, 112, 105, 41));
+        QCOMPARE(Button("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
+        QCOMPARE(Button("btnExit")->geometry(), QRect(200, 112, 105, 41));
         QCOMPARE(Find<QLabel>("lblBest")->font(), Find<QLabel>("lblTimeMsg")->font());
         QCOMPARE(Find<RunChart>("runChart")->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("BtnStartOver"));
+        QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btnExit"));
+        QCOMPARE(QApplication::focusWidget(), Button("btnExit"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("BtnStartOver"));
+        QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
     }
 
     void aRunLeftUnfinishedIsNeitherKeptNorCompared() {
