@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app_info.h"
+#include "command_line.h"
 #include "desktop_launcher.h"
 #include "logo.h"
 #include "message_boxes.h"
@@ -9,6 +10,7 @@
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quorvel::AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::kAppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(quorvel::VersionNumber()));
