@@ -52,9 +52,12 @@ for program in "${programs[@]}"; do commands+=("$build/bin/$program"); done
 hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" "${commands[@]}"
 
 # times.csv: command,mean,stddev,median,user,system,min,max (seconds), the reference first.
+# Beside the wall-clock median, the mean processor time (user and system), which other work on
+# the machine disturbs less.
 echo
-awk -F, 'NR == 2 { reference = $4 }
-         NR == 2 { printf "%-12s %10s %10s\n", "program", "median ms", "ratio" }
+awk -F, 'NR == 2 { wall = $4; cpu = $5 + $6
+                   printf "%-18s %10s %6s %10s %6s\n", "program", "median ms", "ratio", "cpu ms",
+                          "ratio" }
          NR >= 2 { n = split($1, path, "/")
-                   printf "%-12s %10.1f %10.2f\n", path[n], $4 * 1000, $4 / reference }' \
-    "$work/times.csv"
+                   printf "%-18s %10.1f %6.2f %10.1f %6.2f\n", path[n], $4 * 1000, $4 / wall,
+                          ($5 + $6) * 1000, ($5 + $6) / cpu }' "$work/times.csv"
