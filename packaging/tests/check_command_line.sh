@@ -3,7 +3,8 @@
 # platform unset or xcb) and holds it to what a command-line program owes: --help and -h the
 # usage, --version and -v the version line, both on standard output with status 0; an unknown
 # option one line naming it and the usage on standard error, status 2. Had the program tried
-# to open a window, Qt would have aborted it for want of a display.
+# to open a window, Qt would have aborted it for want of a display. Last, Qt's own options
+# are passed on in a real start on the offscreen platform.
 #   check_command_line.sh <program> <command name> <version line>
 set -uo pipefail
 
@@ -65,8 +66,14 @@ for platform in "" xcb; do
     [[ $rest == "Usage: $name [options]"* ]] || fail "--bogus ($on): no usage after the line: $err"
 done
 
+# A real start: Qt's own options reach Qt (without -platform offscreen no window could open
+# here), and the program ends as soon as its first window is shown (quit_at_first_expose.cpp).
+KQ_QUIT_AT_FIRST_EXPOSE=1 run "" -platform offscreen -style fusion -reverse \
+    -qwindowgeometry 640x480 -stylesheet /dev/null
+expect "a start with Qt's options, status" "$status" 0
+
 if ((failures > 0)); then
     echo "$failures check(s) of $program failed" >&2
     exit 1
 fi
-echo "$program: --help, -h, --version, -v and --bogus answered without a display"
+echo "$program: answers --help, --version and --bogus without a display, passes Qt's options on"
