@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 
 #include "app_info.h"
+#include "command_line.h"
 #include "desktop_launcher.h"
 #include "logo.h"
 #include "message_boxes.h"
@@ -11,6 +12,7 @@
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quorvel::AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::kAppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(quorvel::VersionNumber()));
