@@ -5,9 +5,20 @@
 #include <iosfwd>
 #include <optional>
 
+#include "list_formats.h"
+
 namespace lottavo {
 
-enum class RequestE { Run, Help, Version, Mistake };
+enum class RequestE { Run, Help, Version, Lists, Mistake };
+
+// Lists to make without a window: how many, from which seed text, written how.
+struct ListsRequestC {
+    int32_t count = 0;
+    QString seed = QStringLiteral("0");  // what the seed box shows at start
+    ListFormatE format = ListFormatE::Text;
+};
+
+inline constexpr int32_t kMostLists = 10000;
 
 // What the program was asked for on its command line. Qt's own options (-platform, -style,
 // -display, ...) are accepted here and left in the arguments for the application object.
@@ -15,6 +26,7 @@ struct CommandLineC {
     RequestE request = RequestE::Run;
     QString mistake;             // one line, for Mistake
     QStringList startArguments;  // the positional arguments, in order
+    ListsRequestC lists;         // for Lists
 };
 
 // main's arguments as text, the program's name first.

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "err_handler.h"
+#include "lists_without_window.h"
 #include "owl_main.h"
 #include "qt_clipboard.h"
 #include "qt_msg_box.h"
@@ -49,6 +50,16 @@ AppServicesC appServices(TestHookE hook) {
 int main(int argc, char* argv[]) {
     const CommandLineC commandLine = parseCommandLine(argumentList(argc, argv));
     if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) return *status;
+    if (commandLine.request == RequestE::Lists) {
+        if (testHookFromEnvironment() == TestHookE::FixedClock) {
+            CountingClockC clock;
+            NoWaitC wait;
+            return makeListsWithoutWindow(commandLine.lists, clock, wait);
+        }
+        LocalClockC clock;
+        ThreadWaitC wait;
+        return makeListsWithoutWindow(commandLine.lists, clock, wait);
+    }
     // Taken before the application removes the options it knows: a failed start reports the
     // arguments as the program was called.
     const std::vector<const char*> arguments(argv, argv + argc);

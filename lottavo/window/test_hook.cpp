@@ -10,7 +10,15 @@ TestHookE testHookFromEnvironment() {
     if (hook == nullptr) return TestHookE::None;
     if (std::strcmp(hook, "fatal-report") == 0) return TestHookE::FatalReport;
     if (std::strcmp(hook, "failed-start") == 0) return TestHookE::FailedStart;
+    if (std::strcmp(hook, "fixed-clock") == 0) return TestHookE::FixedClock;
     return TestHookE::None;
+}
+
+ClockReadingC CountingClockC::now() {
+    ClockReadingC reading;
+    reading.seconds = 1'000'000'000;
+    reading.millis = static_cast<uint16_t>(reads_++ % 1000);
+    return reading;
 }
 
 }  // namespace lottavo

@@ -4,8 +4,10 @@
 
 #include "app_services.h"
 #include "block_memory.h"
+#include "clock.h"
 #include "lottavo_app.h"
 #include "msg_box.h"
+#include "waits.h"
 
 namespace lottavo {
 
@@ -15,12 +17,28 @@ namespace lottavo {
 // - "fatal-report": every memory block is refused, so the first engine ends the program with
 //   a fatal report;
 // - "failed-start": the application makes no main window, so its run fails and the failure is
-//   reported with the program's arguments.
+//   reported with the program's arguments;
+// - "fixed-clock": lists made without a window read a clock whose k-th reading (from 0) shows
+//   k mod 1000 milliseconds, and do not wait, so a test knows the lists they must be.
 // Under the hook the boxes go to the standard error stream, where the tests read the reports,
 // instead of waiting for a click. Nothing else reads the variable; users never set it.
-enum class TestHookE { None, FatalReport, FailedStart };
+enum class TestHookE { None, FatalReport, FailedStart, FixedClock };
 
 TestHookE testHookFromEnvironment();
+
+// The clock of "fixed-clock".
+class CountingClockC final : public ClockC {
+public:
+    ClockReadingC now() override;
+
+private:
+    uint32_t reads_ = 0;
+};
+
+class NoWaitC final : public WaitC {
+public:
+    void sleepMs(uint32_t) override {}
+};
 
 // A heap that refuses every block.
 class RefusingMemoryC final : public BlockMemoryC {

@@ -63,8 +63,23 @@ private slots:
             << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
         QTest::newRow("-x, one dash") << QStringList{"-x"} << "unknown option '-x'";
         QTest::newRow("-hv is no cluster") << QStringList{"-hv"} << "unknown option '-hv'";
-        QTest::newRow("--lists=3, without its value")
-            << QStringList{"--lists=3"} << "unknown option '--lists'";
+        QTest::newRow("no lists") << QStringList{"--lists", "0"}
+                                  << "--lists takes a number from 1 to 10000, not '0'";
+        QTest::newRow("too many lists") << QStringList{"--lists=10001"}
+                                        << "--lists takes a number from 1 to 10000, not '10001'";
+        QTest::newRow("lists not a number")
+            << QStringList{"--lists", "3x"} << "--lists takes a number from 1 to 10000, not '3x'";
+        QTest::newRow("a signed count")
+            << QStringList{"--lists", "+3"} << "--lists takes a number from 1 to 10000, not '+3'";
+        QTest::newRow("--lists without its value")
+            << QStringList{"--lists"} << "missing value after '--lists'";
+        QTest::newRow("unknown format") << QStringList{"--lists", "1", "--format", "xml"}
+                                        << "--format takes text, csv or json, not 'xml'";
+        QTest::newRow("seed alone") << QStringList{"--seed", "5"} << "--seed goes with --lists";
+        QTest::newRow("format alone")
+            << QStringList{"--format=csv"} << "--format goes with --lists";
+        QTest::newRow("a start argument beside --lists")
+            << QStringList{"--lists", "1", "alpha"} << "unexpected argument 'alpha' beside --lists";
         QTest::newRow("after a start argument")
             << QStringList{"alpha", "--bogus"} << "unknown option '--bogus'";
         QTest::newRow("beside --help")
@@ -82,6 +97,37 @@ private slots:
         QCOMPARE(line.mistake, mistake);
     }
 
+    void readsListRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<int>("format");
+        const int text = int(lottavo::ListFormatE::Text), csv = int(lottavo::ListFormatE::Csv),
+                  json = int(lottavo::ListFormatE::Json);
+        QTest::newRow("the seed box's seed and text by default")
+            << QStringList{"--lists", "3"} << 3 << "0" << text;
+        QTest::newRow("seed and format")
+            << QStringList{"--lists=10000", "--seed", "12345", "--format", "json"} << 10000
+            << "12345" << json;
+        QTest::newRow("options in any order, Qt's beside")
+            << QStringList{"--format=csv", "-platform", "offscreen", "--seed=", "--lists", "1"} << 1
+            << "" << csv;
+        QTest::newRow("a seed the box would refuse is the engine's to refuse")
+            << QStringList{"--lists", "2", "--seed", "-1"} << 2 << "-1" << text;
+    }
+    void readsListRequests() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, count);
+        QFETCH(QString, seed);
+        QFETCH(int, format);
+        const CommandLineC line = parse(arguments);
+        QCOMPARE(line.mistake, QString());
+        QCOMPARE(line.request, RequestE::Lists);
+        QCOMPARE(line.lists.count, count);
+        QCOMPARE(line.lists.seed, seed);
+        QCOMPARE(int(line.lists.format), format);
+    }
+
     void argumentListKeepsTheArgumentsInOrder() {
         const char* const argv[] = {"lottavo", "-platform", "offscreen", "%s",
                                     "gr\xc3\xbc\xc3\x9f"};
@@ -93,8 +139,12 @@ private slots:
     void usageNamesTheOptionsButNotQts() {
         const QString usage = lottavo::usageText();
         QVERIFY2(usage.startsWith(u"Usage: lottavo [options] [arguments...]\n"
+                                  u"       lottavo --lists N [--seed S] [--format text|csv|json]\n"
                                   u"Lottavo, a random integer list generator.\n"),
                  qPrintable(usage));
+        QVERIFY(usage.contains(u"--lists <N>"));
+        QVERIFY(usage.contains(u"--seed <S>"));
+        QVERIFY(usage.contains(u"--format <F>"));
         QVERIFY(usage.contains(u"-h, --help"));
         QVERIFY(usage.contains(u"-v, --version"));
         QVERIFY(!usage.contains(u"--platform"));
