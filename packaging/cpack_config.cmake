@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Debian package holding the three programs with their desktop files:
 #   cmake --build build/release --target package      (or: cd build/release && cpack -G DEB)
 # Its library dependencies (Qt, the C++ run time) are read from the programs by dpkg-shlibdeps;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_deb.sh <package folder> <package name> <program:id:version:categories>...
 #
 # Checks the .deb that CPack made: its dependencies name Qt, the C++ run time and the fonts,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_installed_tree.sh <prefix> <program:id:version:categories>...
 #
 # Checks a tree made by `cmake --install --prefix <prefix>`: for each program given, the program
