@@ -7,7 +7,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kurvex-lottavo-quorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kurvex, Lottavo and Quorvel developers")
-set(CPACK_PACKAGE_CONTACT "Kurvex, Lottavo and Quorvel developers <developers@kurvex.org>")
+# One maintainer, "name <address>": a comma in the name would make it a list of several.
+set(CPACK_PACKAGE_CONTACT "Kurvex Lottavo Quorvel developers <developers@kurvex.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "equation grapher, random integer lists and a times-table drill")
 set(CPACK_PACKAGE_DESCRIPTION "Three small desktop programs for the school desk.\n\
@@ -19,6 +21,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first packaging of each project version: version 0.1.0-1. A package with a Debian
+# revision keeps its own changelog, changelog.Debian.gz, whose latest entry names this version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comic-neue, fonts-liberation2")
