@@ -26,7 +26,8 @@ comment_for() {
         *.svg) echo '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->' ;;
         *.cpp | *.h) echo '// SPDX-License-Identifier: GPL-3.0-or-later' ;;
         *.[1-8]) echo '.\" SPDX-License-Identifier: GPL-3.0-or-later' ;;
-        CMakeLists.txt | *.cmake | *.sh | *.desktop | .gitignore | .clang-format | run)
+        CMakeLists.txt | *.cmake | *.sh | *.desktop | .gitignore | .clang-format | run | \
+            lintian-overrides)
             echo '# SPDX-License-Identifier: GPL-3.0-or-later' ;;
     esac
 }
@@ -35,7 +36,7 @@ for file in "${files[@]}"; do
     [[ -f $file ]] || continue
     line=$(comment_for "$file")
     if [[ -z $line ]]; then
-        echo "skipped (no comment syntax): $file"
+        echo "skipped (data, or no comment syntax): $file"
         continue
     fi
     if head -n 5 "$file" | grep -q 'SPDX-License-Identifier:'; then
