@@ -21,8 +21,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The first packaging of each project version: version 0.1.0-1. A package with a Debian
-# revision keeps its own changelog, changelog.Debian.gz, whose latest entry names this version.
+# The project's version with Debian revision 1, as 0.1.0-1. A package with a Debian revision
+# keeps its changelog as changelog.Debian.gz (from debian/changelog here), whose latest entry
+# must name this version: a new project version needs a new entry, which the tests check.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

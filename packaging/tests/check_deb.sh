@@ -39,7 +39,8 @@ echo "== $deb"
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] ||
     fail "the package's version is $(dpkg-deb --field "$deb" Version), not $version"
 maintainer=$(dpkg-deb --field "$deb" Maintainer)
-[[ $maintainer =~ $SINGLE_MAINTAINER ]] || fail "Maintainer is not one name and address: $maintainer"
+[[ $maintainer =~ $SINGLE_MAINTAINER ]] ||
+    fail "Maintainer is not one name and address: $maintainer"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 depended_on=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
