@@ -19,7 +19,7 @@ fi
 comment_for() {
     local file=$1 name=${1##*/}
     case $file in
-        */corpus/*) return ;;
+        *corpus/*) return ;;
     esac
     case $name in
         *.metainfo.xml) echo '<!-- SPDX-License-Identifier: CC0-1.0 -->' ;;
@@ -34,6 +34,10 @@ comment_for() {
 
 for file in "${files[@]}"; do
     [[ -f $file ]] || continue
+    if [[ -s $file ]] && ! grep -Iq . "$file"; then
+        echo "skipped (binary): $file"
+        continue
+    fi
     line=$(comment_for "$file")
     if [[ -z $line ]]; then
         echo "skipped (data, or no comment syntax): $file"
