@@ -5,6 +5,8 @@
 //   screen_probe grab <window id> <file.png>      saves the window's pixels as they are shown
 //   screen_probe stats <file.png> [x y w h]       prints measurements of the whole picture or of
 //                                                 a region of it, one "name value" per line
+//   screen_probe bars <file.png> <#rrggbb>        prints "pixels N" of that exact colour and
+//                                                 "bars M": the runs of columns holding it
 //
 // Measurements (colours are exact RGB values):
 //   width, height            of the region
@@ -37,7 +39,8 @@ QTextStream& Err() {
 
 int Usage() {
     Err() << "usage: screen_probe grab <window id> <file.png>\n"
-             "       screen_probe stats <file.png> [x y w h]\n";
+             "       screen_probe stats <file.png> [x y w h]\n"
+             "       screen_probe bars <file.png> <#rrggbb>\n";
     Err().flush();
     return 2;
 }
@@ -136,6 +139,29 @@ int Stats(const QString& file, const QStringList& region) {
     return 0;
 }
 
+int Bars(const QString& file, const QString& colourName) {
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QColor colour = QColor::fromString(colourName);
+    if (image.isNull() || !colour.isValid()) return Usage();
+    const QRgb wanted = colour.rgb();
+    qint64 pixels = 0, bars = 0;
+    bool inBar = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool found = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool match = (image.pixel(x, y) | 0xff000000u) == wanted;
+            pixels += match;
+            found = found || match;
+        }
+        bars += found && !inBar;
+        inBar = found;
+    }
+    Print("pixels", pixels);
+    Print("bars", bars);
+    Out().flush();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -143,5 +169,6 @@ int main(int argc, char* argv[]) {
     const QStringList args = QGuiApplication::arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("grab")) return Grab(args[1], args[2]);
     if (args.size() >= 2 && args[0] == QLatin1String("stats")) return Stats(args[1], args.mid(2));
+    if (args.size() == 3 && args[0] == QLatin1String("bars")) return Bars(args[1], args[2]);
     return Usage();
 }

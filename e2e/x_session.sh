@@ -42,6 +42,8 @@ start_x_server() {
     x_session_dir=$(mktemp -d)
     chmod 700 "$x_session_dir"
     export XDG_RUNTIME_DIR=$x_session_dir
+    # What the programs keep between runs stays in the session, out of the user's home.
+    export XDG_CONFIG_HOME=$x_session_dir/config XDG_DATA_HOME=$x_session_dir/data
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
         3>"$x_session_dir/display" 2>"$2" &
     x_server_pid=$!

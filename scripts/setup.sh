@@ -41,6 +41,8 @@ packages=(
     xvfb
     xdotool
     xclip
+    # the start-up benchmark (scripts/startup_bench.sh) times its runs with hyperfine
+    hyperfine
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -276,7 +276,9 @@ void TGraphForm::FormCreate() {
     grapher_.Resize(layout_.windowWidth, pictureHeight, layout_.windowHeight);
     templateBitmap_ = QImage(std::max(1, layout_.windowWidth), pictureHeight, QImage::Format_RGB32);
     templateBitmap_.fill(Qt::white);
-    picture_ = templateBitmap_.copy();
+    // Shared until first drawn on (QImage copies on write): the start touches one blank
+    // picture, not two.
+    picture_ = templateBitmap_;
     drawing_.Clear();
     Image1->update();
     tableModel_->Refresh();

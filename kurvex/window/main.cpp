@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "command_line.h"
 #include "graph_form.h"
 
 namespace {
@@ -27,6 +28,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = kurvex::AnswerCommandLine(argc, argv)) return *status;
     KurvexApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvex"));
     // The installed desktop entry, by which desktops match the window to its name and icon.

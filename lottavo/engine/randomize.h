@@ -76,6 +76,8 @@ public:
     int32_t getTimeMix() const { return TimeMix; }
     int32_t getNumSeed() const { return NumSeed; }
     int32_t getRandAcc() const { return RandAcc; }
+    // Number `entry` (0 to 15) of the current list, once a list has been built.
+    uint32_t getListEntry(int32_t entry) const { return RandNums[2 * entry]; }
 
 private:
     int32_t writeText(char* buffer, uint32_t capacity, const char* writer, int32_t start,

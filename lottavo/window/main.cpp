@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <iostream>
 #include <vector>
 
+#include "command_line.h"
 #include "err_handler.h"
 #include "owl_main.h"
 #include "qt_clipboard.h"
@@ -45,6 +47,8 @@ AppServicesC appServices(TestHookE hook) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLineC commandLine = parseCommandLine(argumentList(argc, argv));
+    if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) return *status;
     // Taken before the application removes the options it knows: a failed start reports the
     // arguments as the program was called.
     const std::vector<const char*> arguments(argv, argv + argc);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check_deb.sh <package folder> <package name> <version> <program:id:version:categories>...
+# check_deb.sh <package folder> <package name> <version> <program:id:...>... (as for
+# check_installed_tree.sh)
 #
 # Checks the .deb that CPack made: its version, its one maintainer, its dependencies name Qt,
 # the C++ run time and the fonts, it holds every program's files and manual page under /usr,

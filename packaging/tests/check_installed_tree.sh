@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check_installed_tree.sh <prefix> <package name> <program:id:version:categories>...
+# check_installed_tree.sh <prefix> <package name>
+#                         <program:id:version:categories:version line>...
 #
 # Checks a tree made by `cmake --install --prefix <prefix>`: for each program given, the program
 # in bin/, its desktop entry, AppStream metainfo, scalable icon, 48x48 PNG icon and manual page,
@@ -31,7 +32,7 @@ png_size() {
 
 expected_files=()
 for entry in "$@"; do
-    IFS=: read -r program id version categories <<<"$entry"
+    IFS=: read -r program id version categories version_line <<<"$entry"
     echo "== $program ($id, version $version)"
     desktop=share/applications/$id.desktop
     metainfo=share/metainfo/$id.metainfo.xml
@@ -74,8 +75,8 @@ for entry in "$@"; do
         size=$(png_size "$prefix/$png")
         [[ $size == "48 48" ]] || fail "$png is not a 48x48 PNG (size: '${size:-not a PNG}')"
     fi
-    # The page's footer names the program and the version its metainfo announces.
-    [[ -f $prefix/$manual ]] && check_manual_page "$prefix/$manual" "$program" "${id##*.} $version"
+    # The page's footer names the program and version as `<program> --version` does.
+    [[ -f $prefix/$manual ]] && check_manual_page "$prefix/$manual" "$program" "$version_line"
 done
 
 echo "== the package's documents"

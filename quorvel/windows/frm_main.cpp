@@ -131,6 +131,7 @@ void frmMain::btnAnswer_Click() {
     }
     if (check.outcome == AnswerOutcome::RightAndComplete) {
         // The result window opens first and measures; closing then only shows it again.
+        state_.finished = true;
         emit tableCompleted();
         close();
     }

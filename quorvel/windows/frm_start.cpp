@@ -73,6 +73,7 @@ void frmStart::btnStart_Click() {
     state_.intTopFactor = OptOld->isChecked() ? kOldTopFactor : kYoungTopFactor;
     state_.sngStartTime = static_cast<float>(clock_.Now());
     state_.missed = {};  // a new run has missed nothing yet
+    state_.finished = false;
     bandAccepted_ = true;
     close();
 }

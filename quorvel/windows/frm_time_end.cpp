@@ -1,11 +1,15 @@
 #include "frm_time_end.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 #include "app_info.h"
 #include "jester_font.h"
 #include "logo.h"
 #include "missed_products.h"
+#include "run_chart.h"
+#include "run_chart_layout.h"
+#include "run_history.h"
 #include "time_message.h"
 #include "twips_layout.h"
 #include "wrapping_button.h"
@@ -24,6 +28,11 @@ constexpr int kPractiseTopTwips = 2415;  // 120 below the buttons
 constexpr int kPractiseWidthTwips = 5100;
 constexpr int kBottomMarginTwips = 240;
 
+// The best time and the chart of the band's last runs go below the products to practise.
+constexpr int kBestGapTwips = 120;
+constexpr int kChartGapTwips = 60;
+constexpr int kChartHeightTwips = 1500;
+
 QPushButton* Button(const char* name, const char* text, QWidget* parent) {
     auto* button = new WrappingButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromUtf8(name));
@@ -33,7 +42,8 @@ QPushButton* Button(const char* name, const char* text, QWidget* parent) {
 
 }  // namespace
 
-frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBoxService& boxes)
+frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBoxService& boxes,
+                       RunBook* runs)
     : state_(state), boxes_(boxes) {
     setObjectName(QStringLiteral("frmTimeEnd"));
     // A resizable frame with a close box only.
@@ -45,6 +55,8 @@ frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBo
     CreateControls();
     MeasureRun(clock);
     ShowMissedProducts();
+    // A run left before the table was done has no time to compare.
+    if (runs && state_.finished) RecordAndShowProgress(*runs);
     BtnStartOver->setFocus();
 }
 
@@ -95,7 +107,47 @@ void frmTimeEnd::ShowMissedProducts() {
     const int lineWidth = twips.Px(kPractiseWidthTwips);
     lblPractise->setGeometry(twips.Px(kPractiseLeftTwips), twips.Px(kPractiseTopTwips), lineWidth,
                              lblPractise->heightForWidth(lineWidth));
-    const int bottom = lblPractise->geometry().bottom() + 1 + twips.Px(kBottomMarginTwips);
+    GrowToShow(lblPractise);
+}
+
+void frmTimeEnd::RecordAndShowProgress(RunBook& runs) {
+    const MinutesAndSeconds time = ReadAsClock(state_.sngElapsed);
+    const RecordedRuns recorded =
+        runs.Record({state_.intTopFactor, time.minutes * 60 + time.seconds,
+                     static_cast<int>(state_.missed.Questions().size())});
+    const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, state_.intTopFactor);
+    const int best = BestSeconds(band).value_or(0);
+
+    const TwipsLayout twips;
+    const int left = twips.Px(kPractiseLeftTwips);
+    const int width = twips.Px(kPractiseWidthTwips);
+    lblBest = new QLabel(QString::fromStdString(BestLine(best)), this);
+    lblBest->setObjectName(QStringLiteral("lblBest"));
+    lblBest->setFont(JesterFont(12));
+    lblBest->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblBest->setAccessibleName(lblBest->text());
+    lblBest->setGeometry(left, lblPractise->geometry().bottom() + 1 + twips.Px(kBestGapTwips),
+                         width, lblBest->sizeHint().height());
+
+    runChart = new RunChart(this);
+    runChart->SetRuns(LastRuns(band, kChartSlots), best);
+    runChart->setGeometry(left, lblBest->geometry().bottom() + 1 + twips.Px(kChartGapTwips), width,
+                          twips.Px(kChartHeightTwips));
+    if (!recorded.problem.empty()) {
+        // The child still sees the run; whoever looks after the computer finds why it was not kept.
+        qWarning("Quorvel: this run could not be kept: %s", recorded.problem.c_str());
+        runChart->setToolTip(runChart->toolTip() +
+                             QStringLiteral("\nThis time could not be kept: ") +
+                             QString::fromStdString(recorded.problem));
+    }
+    lblBest->show();
+    runChart->show();
+    GrowToShow(runChart);
+}
+
+// The window grows downwards to show `lowest` with a margin below it; it never shrinks.
+void frmTimeEnd::GrowToShow(const QWidget* lowest) {
+    const int bottom = lowest->geometry().bottom() + 1 + TwipsLayout().Px(kBottomMarginTwips);
     if (bottom > height()) resize(width(), bottom);
 }
 

@@ -1,8 +1,10 @@
 #include "logo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -77,10 +79,16 @@ void ShowLogo(QLabel* label) {
     label->setPixmap(logo);
 }
 
+// Painting the seven sizes is a good part of the start, and every window asks for the icon: it
+// is painted once per application and let go before the application's own teardown.
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(PaintLogo(size));
-    return icon;
+    static std::optional<QIcon> icon;
+    if (!icon) {
+        icon.emplace();
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) icon->addPixmap(PaintLogo(size));
+        qAddPostRoutine([] { icon.reset(); });
+    }
+    return *icon;
 }
 
 }  // namespace quorvel

@@ -1,14 +1,18 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "app_info.h"
+#include "command_line.h"
 #include "desktop_launcher.h"
 #include "logo.h"
 #include "message_boxes.h"
 #include "registry.h"
+#include "run_file.h"
 #include "system_clock.h"
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quorvel::AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::kAppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(quorvel::VersionNumber()));
@@ -22,7 +26,13 @@ int main(int argc, char* argv[]) {
     quorvel::QtMessageBoxes boxes;
     quorvel::DesktopLauncher launcher;
     quorvel::NoRegistry registry;
-    quorvel::WindowFlow flow({clock, boxes, launcher, registry}, [] { QCoreApplication::exit(0); });
+    // The child's finished runs, kept from one day to the next.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    quorvel::FileRunBook runs(folder.isEmpty()
+                                  ? std::filesystem::path()
+                                  : std::filesystem::path(folder.toStdString()) / "runs.csv");
+    quorvel::WindowFlow flow({clock, boxes, launcher, registry, &runs},
+                             [] { QCoreApplication::exit(0); });
     flow.Begin();
     return application.exec();
 }

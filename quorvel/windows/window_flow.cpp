@@ -53,7 +53,7 @@ void WindowFlow::OpenTimeEnd() {
         timeEnd_->raise();
         return;
     }
-    auto* window = new frmTimeEnd(state_, services_.clock, services_.boxes);
+    auto* window = new frmTimeEnd(state_, services_.clock, services_.boxes, services_.runs);
     timeEnd_ = window;
     connect(window, &frmTimeEnd::startOverRequested, this, &WindowFlow::OpenStart);
     connect(window, &frmTimeEnd::exitConfirmed, this, &WindowFlow::OpenSplash);

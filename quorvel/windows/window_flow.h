@@ -10,6 +10,7 @@
 #include "message_boxes.h"
 #include "program_launcher.h"
 #include "registry.h"
+#include "run_book.h"
 #include "time_of_day_clock.h"
 
 class QWidget;
@@ -24,6 +25,7 @@ struct DrillServices {
     MessageBoxService& boxes;
     ProgramLauncher& launcher;
     const RegistryReader& registry;
+    RunBook* runs = nullptr;  // where finished runs are kept; none keeps and shows none
 };
 
 // Runs the drill from window to window: grade window, question window, result window, then a

@@ -5,47 +5,19 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "frm_time_end.h"
-#include "window_test_doubles.h"
+#include "result_window_rig.h"
 
 using namespace quorvel;
 
-class TimeEndWindowTest : public QObject {
+class TimeEndWindowTest : public ResultWindowRig {
     Q_OBJECT
-
-private:
-    DrillState state;
-    FakeClock clock;
-    RecordingBoxes boxes;
-    QPointer<frmTimeEnd> window;
-
-    template <typename T>
-    T* Find(const char* name) {
-        return Child<T>(window, name);
-    }
-    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
-
-    void Open(int hours, int minutes, int seconds) {
-        clock.Set(hours, minutes, seconds);
-        window = new frmTimeEnd(state, clock, boxes);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
 
 private slots:
     void init() {
-        clock = {};
-        clock.Set(10, 0, 0);
-        state = {};
-        state.intTopFactor = 5;
-        state.sngStartTime = static_cast<float>(clock.now);
-        boxes = {};
+        Reset();
         Open(10, 2, 5);
     }
-    void cleanup() {
-        delete window.data();
-        FlushClosedWindows();
-    }
+    void cleanup() { Close(); }
 
     void measuresTheRunOnceWhenItOpens() {
         const QString message =

@@ -32,9 +32,10 @@ private:
     int ends = 0;
     std::unique_ptr<WindowFlow> flow;
 
-    void Begin(int splashIntervalMs = kSplashIntervalMs) {
+    void Begin(int splashIntervalMs = kSplashIntervalMs, RunBook* runs = nullptr) {
         flow = std::make_unique<WindowFlow>(
-            DrillServices{clock, boxes, launcher, registry}, [this] { ++ends; }, splashIntervalMs);
+            DrillServices{clock, boxes, launcher, registry, runs}, [this] { ++ends; },
+            splashIntervalMs);
         flow->Begin();
     }
 
@@ -177,6 +178,39 @@ private slots:
         QCOMPARE(TimeMessage(), QString("It took you 0 minutes and 42 seconds") + kSecondLine);
         QCOMPARE(clock.reads, 2);
         QCOMPARE(ends, 0);
+    }
+
+    // Only a completed table is a time to keep; each is kept once, and the next run's result
+    // shows it.
+    void onlyFinishedRunsAreKeptEachOnce() {
+        MemoryRunBook book;
+        Begin(kSplashIntervalMs, &book);
+        StartBand(Qt::Key_1);
+        AnswerRight();
+        Find<QPushButton>("frmMain", "btnExit")->click();
+        QVERIFY(IsOpen("frmTimeEnd"));
+        QVERIFY(book.asked.empty());
+        QVERIFY(!Window("frmTimeEnd")->findChild<QWidget*>("runChart"));
+
+        clock.Set(10, 5, 0);
+        Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
+        RunBand(Qt::Key_1, QTime(10, 8, 20));
+        QCOMPARE(book.asked, (std::vector<RunResult>{{5, 200, 4}}));
+        QCOMPARE(
+            Window("frmTimeEnd")->findChild<QWidget*>("runChart")->accessibleName(),
+            QStringLiteral("This time 3 minutes 20 seconds. Your best: 3 minutes 20 seconds."));
+
+        clock.Set(11, 0, 0);
+        Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
+        RunBand(Qt::Key_1, QTime(11, 2, 30));
+        QCOMPARE(book.asked.size(), 2u);
+        QCOMPARE(book.asked.back(), (RunResult{5, 150, 4}));
+        QCOMPARE(Find<QLabel>("frmTimeEnd", "lblBest")->text(),
+                 QStringLiteral("Your best: 2 minutes 30 seconds"));
+        QVERIFY(Window("frmTimeEnd")
+                    ->findChild<QWidget*>("runChart")
+                    ->accessibleName()
+                    .startsWith("Your last 2 times: 3 minutes 20 seconds, and this time"));
     }
 
     void theResultsCloseBoxEndsTheProgramAtOnce() {

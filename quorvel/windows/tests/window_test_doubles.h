@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "message_boxes.h"
+#include "run_book.h"
 #include "time_message.h"
 #include "time_of_day_clock.h"
 
@@ -45,6 +46,23 @@ struct RecordingBoxes : MessageBoxService {
         QStringList texts;
         for (const Shown& box : shown) texts << box.request.text;
         return texts;
+    }
+};
+
+// A record held in memory: what was asked to be kept, and the runs kept. With a `problem` set
+// it keeps nothing, as a record on a full disk would.
+struct MemoryRunBook : RunBook {
+    std::vector<FinishedRun> kept;
+    std::vector<RunResult> asked;
+    std::string problem;
+
+    RecordedRuns Record(const RunResult& result) override {
+        asked.push_back(result);
+        const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed};
+        RecordedRuns recorded{kept, problem};
+        recorded.runs.push_back(run);
+        if (problem.empty()) kept.push_back(run);
+        return recorded;
     }
 };
 

@@ -1,0 +1,34 @@
+// The end the three programs have for the start-up benchmark, so that the reference is timed
+// the same way: with KQ_QUIT_AT_FIRST_EXPOSE set in its environment, the program ends as soon
+// as its first window has been exposed and painted.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+class QuitAtFirstExpose : public QObject {
+public:
+    using QObject::QObject;
+
+    // The expose is painted when this filter lets it pass; the exit waits for that.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+void InstallWhenAsked() {
+    if (!qEnvironmentVariableIsSet("KQ_QUIT_AT_FIRST_EXPOSE")) return;
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new QuitAtFirstExpose(application));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallWhenAsked)

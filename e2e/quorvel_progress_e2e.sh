@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# quorvel_progress_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
+#
+# Quorvel remembers a child's runs from one start of the program to the next. With a private
+# XDG_DATA_HOME (the X session's), the younger band is run twice, each time in a newly started program: the first
+# run's result shows one bar, this run's, and the record holds that run; the second run's result
+# shows the first run's bar beside its own, and the record holds both, the second with the one
+# product answered wrong. A run left unfinished adds nothing.
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
+name=quorvel-progress-ratio$scale
+
+start_x_server 1280x1024 "$SHOTS/$name-xvfb.log"
+record=$XDG_DATA_HOME/Quorvel/runs.csv
+
+# The chart's colours: this run's bar, the earlier runs' bars.
+this_run='#2e9d3a'
+earlier_run='#4a7fc1'
+
+px() { echo $((scale * ((2 * $1 + 15) / 30))); }
+
+# bars <png> <colour>: how many bars of that colour the picture shows.
+bars() {
+    env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$PROBE" bars "$1" "$2" |
+        awk '$1 == "bars" { print $2 }'
+}
+
+# start_band: starts the program and the younger band; the question window's id goes into
+# question_window.
+question_window=
+start_band() {
+    start_program quorvel
+    local grade
+    grade=$(wait_for_window '^Quorvel$' 60)
+    click "$grade" "$(px 900)" "$(px 840)"
+    press Return
+    question_window=$(wait_for_window '^Quorvel$' 30 "$grade")
+    wait_until_gone "$grade" 30
+    focus "$question_window"
+}
+
+# exit_through_the_splash <result window>: Exit, confirmed; the program ends after the splash.
+exit_through_the_splash() {
+    click "$1" "$(px 3787)" "$(px 1987)"
+    wait_for_window '^Quorvel$' 30 "$1" >/dev/null
+    press Return
+    wait_for_program_exit 30
+    ((program_status == 0)) || fail "Quorvel ended with status $program_status"
+}
+
+# drill <run> <wrong answers>: a whole run of the younger band, the first <wrong answers>
+# questions answered wrongly once; checks the result window's bars and leaves the program.
+drill() {
+    local run=$1 wrong=$2 question result shot
+    start_band
+    question=$question_window
+    local asked=0
+    for a in 2 3 4 5; do
+        for b in 1 2 3 4 5; do
+            if ((asked < wrong)); then
+                type_text $((a * b + 1))
+                press Return
+                local box
+                box=$(wait_for_window '^Quorvel$' 30 "$question")
+                press Return
+                wait_until_gone "$box" 30
+                focus "$question"
+            fi
+            type_text $((a * b))
+            press Return
+            asked=$((asked + 1))
+        done
+    done
+    result=$(wait_for_window '^Quorvel$' 30 "$question")
+    wait_until_gone "$question" 30
+    sleep 0.5  # the chart is painted after the window is mapped
+    shot=$(screenshot "$result" "$name-run$run")
+    local own earlier
+    own=$(bars "$shot" "$this_run")
+    earlier=$(bars "$shot" "$earlier_run")
+    echo "run $run: $own bar of this run, $earlier of earlier runs"
+    ((own == 1)) || fail "run $run's result shows $own bars of this run"
+    ((earlier == run - 1)) || fail "run $run's result shows $earlier earlier bars, not $((run - 1))"
+    exit_through_the_splash "$result"
+}
+
+note "a first run: its own bar only"
+[[ ! -e $record ]] || fail "the record exists before any run"
+drill 1 0
+mapfile -t lines <"$record"
+[[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed" ]] ||
+    fail "the record after one run is: $(cat "$record")"
+[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},5,[0-9]+,0$ ]] ||
+    fail "the first run is recorded as '${lines[1]}'"
+
+note "a run left unfinished adds nothing"
+start_band
+question=$question_window
+click "$question" "$(px 4319)" "$(px 4236)"  # Exit, at 3720,4005 twips, 1198 x 462
+result=$(wait_for_window '^Quorvel$' 30 "$question")
+sleep 0.5
+shot=$(screenshot "$result" "$name-unfinished")
+[[ $(bars "$shot" "$this_run") -eq 0 ]] || fail "an unfinished run shows a chart"
+exit_through_the_splash "$result"
+[[ $(wc -l <"$record") -eq 2 ]] || fail "an unfinished run was recorded: $(cat "$record")"
+
+note "a second run, in a new start of the program: the first run's bar beside its own"
+drill 2 1
+mapfile -t lines <"$record"
+[[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1$ ]] ||
+    fail "the record after two runs is: $(cat "$record")"
+echo "Quorvel at ratio $scale remembered the first run in the second's chart"

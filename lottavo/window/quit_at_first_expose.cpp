@@ -1,0 +1,35 @@
+// For the start-up benchmark (scripts/startup_bench.sh): with KQ_QUIT_AT_FIRST_EXPOSE set in
+// its environment, the program ends as soon as its first window has been exposed and painted,
+// so that the time it runs is the time it takes to show itself. Without the variable nothing
+// is installed. Linked into the program only, never into its tests.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+class QuitAtFirstExposeC : public QObject {
+public:
+    using QObject::QObject;
+
+    // The expose is painted when this filter lets it pass; the exit waits for that.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+void installWhenAsked() {
+    if (!qEnvironmentVariableIsSet("KQ_QUIT_AT_FIRST_EXPOSE")) return;
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new QuitAtFirstExposeC(application));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installWhenAsked)

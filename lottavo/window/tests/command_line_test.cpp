@@ -1,0 +1,138 @@
+#include "command_line.h"
+
+#include <QtTest>
+#include <sstream>
+
+using lottavo::CommandLineC;
+using lottavo::RequestE;
+
+Q_DECLARE_METATYPE(RequestE)
+
+// The command line is read before any application object exists, as in main.
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    static CommandLineC parse(const QStringList& arguments) {
+        return lottavo::parseCommandLine(QStringList{"lottavo"} + arguments);
+    }
+
+private slots:
+    void parsesRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<RequestE>("request");
+        QTest::addColumn<QStringList>("startArguments");
+        const QStringList none;
+        QTest::newRow("nothing") << none << RequestE::Run << none;
+        QTest::newRow("--help") << QStringList{"--help"} << RequestE::Help << none;
+        QTest::newRow("-h") << QStringList{"-h"} << RequestE::Help << none;
+        QTest::newRow("--version") << QStringList{"--version"} << RequestE::Version << none;
+        QTest::newRow("-v") << QStringList{"-v"} << RequestE::Version << none;
+        QTest::newRow("one start argument")
+            << QStringList{"alpha"} << RequestE::Run << QStringList{"alpha"};
+        QTest::newRow("formats are values")
+            << QStringList{"%s%n", "%d %x", "third"} << RequestE::Run
+            << QStringList{"%s%n", "%d %x", "third"};
+        QTest::newRow("Qt's options with values are not start arguments")
+            << QStringList{"-platform", "offscreen", "alpha", "-style", "fusion", "-reverse"}
+            << RequestE::Run << QStringList{"alpha"};
+        QTest::newRow("-style=fusion, -display, -geometry, -stylesheet, -qwindowgeometry")
+            << QStringList{"-style=fusion", "-display",         ":1",
+                           "-geometry",     "640x480",          "-stylesheet",
+                           "look.qss",      "-qwindowgeometry", "800x600"}
+            << RequestE::Run << none;
+        QTest::newRow("after --, dashes too")
+            << QStringList{"--", "-x", "--help"} << RequestE::Run << QStringList{"-x", "--help"};
+        QTest::newRow("start arguments beside --version")
+            << QStringList{"alpha", "--version"} << RequestE::Version << QStringList{"alpha"};
+    }
+    void parsesRequests() {
+        QFETCH(QStringList, arguments);
+        QFETCH(RequestE, request);
+        QFETCH(QStringList, startArguments);
+        const CommandLineC line = parse(arguments);
+        QCOMPARE(line.request, request);
+        QCOMPARE(line.startArguments, startArguments);
+        QCOMPARE(line.mistake, QString());
+    }
+
+    void namesMistakes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("mistake");
+        QTest::newRow("--frobnicate")
+            << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
+        QTest::newRow("-x, one dash") << QStringList{"-x"} << "unknown option '-x'";
+        QTest::newRow("-hv is no cluster") << QStringList{"-hv"} << "unknown option '-hv'";
+        QTest::newRow("--lists=3, without its value")
+            << QStringList{"--lists=3"} << "unknown option '--lists'";
+        QTest::newRow("after a start argument")
+            << QStringList{"alpha", "--bogus"} << "unknown option '--bogus'";
+        QTest::newRow("beside --help")
+            << QStringList{"--help", "--bogus"} << "unknown option '--bogus'";
+        QTest::newRow("-platform without its value")
+            << QStringList{"-platform"} << "missing value after '-platform'";
+        QTest::newRow("--version=2")
+            << QStringList{"--version=2"} << "unexpected value after '--version'";
+    }
+    void namesMistakes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, mistake);
+        const CommandLineC line = parse(arguments);
+        QCOMPARE(line.request, RequestE::Mistake);
+        QCOMPARE(line.mistake, mistake);
+    }
+
+    void argumentListKeepsTheArgumentsInOrder() {
+        const char* const argv[] = {"lottavo", "-platform", "offscreen", "%s",
+                                    "gr\xc3\xbc\xc3\x9f"};
+        QCOMPARE(lottavo::argumentList(5, argv),
+                 (QStringList{"lottavo", "-platform", "offscreen", "%s",
+                              QString::fromUtf8("gr\xc3\xbc\xc3\x9f")}));
+    }
+
+    void usageNamesTheOptionsButNotQts() {
+        const QString usage = lottavo::usageText();
+        QVERIFY2(usage.startsWith(u"Usage: lottavo [options] [arguments...]\n"
+                                  u"Lottavo, a random integer list generator.\n"),
+                 qPrintable(usage));
+        QVERIFY(usage.contains(u"-h, --help"));
+        QVERIFY(usage.contains(u"-v, --version"));
+        QVERIFY(!usage.contains(u"--platform"));
+        QVERIFY(usage.endsWith(u'\n'));
+    }
+
+    // The version the application name shows.
+    void versionIsTheProgramsNameAndNumber() {
+        QCOMPARE(lottavo::versionLine(), QStringLiteral("Lottavo 2.01"));
+    }
+
+    void answers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");  // -1: the program goes on
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString usage = lottavo::usageText();
+        QTest::newRow("start arguments") << QStringList{"alpha"} << -1 << QString() << QString();
+        QTest::newRow("help") << QStringList{"-h"} << 0 << usage << QString();
+        QTest::newRow("version") << QStringList{"-v"} << 0 << QStringLiteral("Lottavo 2.01\n")
+                                 << QString();
+        QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << QString()
+                                 << QStringLiteral("lottavo: unknown option '--bogus'\n") + usage;
+    }
+    void answers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        std::ostringstream outStream, errStream;
+        const std::optional<int> answer =
+            lottavo::answerCommandLine(parse(arguments), outStream, errStream);
+        QCOMPARE(answer.value_or(-1), status);
+        QCOMPARE(QString::fromStdString(outStream.str()), out);
+        QCOMPARE(QString::fromStdString(errStream.str()), err);
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+
+#include "command_line_test.moc"

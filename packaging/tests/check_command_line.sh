@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts a built program where no display can be reached (no DISPLAY nor WAYLAND_DISPLAY, Qt's
+# platform unset or xcb) and holds it to what a command-line program owes: --help and -h the
+# usage, --version and -v the version line, both on standard output with status 0; an unknown
+# option one line naming it and the usage on standard error, status 2. Had the program tried
+# to open a window, Qt would have aborted it for want of a display. Last, Qt's own options
+# are passed on in a real start on the offscreen platform.
+#   check_command_line.sh <program> <command name> <version line>
+set -uo pipefail
+
+program=$1
+name=$2
+version=$3
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run <platform, empty for none> <arguments...>: sets status, out and err.
+run() {
+    local platform=$1
+    shift
+    local platform_setting=(-u QT_QPA_PLATFORM)
+    [[ -n $platform ]] && platform_setting=("QT_QPA_PLATFORM=$platform")
+    local dir
+    dir=$(mktemp -d)
+    env -u DISPLAY -u WAYLAND_DISPLAY "${platform_setting[@]}" \
+        "$program" "$@" >"$dir/out" 2>"$dir/err"
+    status=$?
+    out=$(<"$dir/out")
+    err=$(<"$dir/err")
+    rm -rf "$dir"
+}
+
+# expect <what> <actual> <expected>
+expect() {
+    [[ $2 == "$3" ]] || fail "$1: got '$2', expected '$3'"
+}
+
+for platform in "" xcb; do
+    on="${platform:-no platform}"
+    for option in --help -h; do
+        run "$platform" "$option"
+        expect "$option ($on) status" "$status" 0
+        [[ $out == "Usage: $name [options]"* ]] || fail "$option ($on): no usage: $out"
+        [[ $out == *"-v, --version"* ]] || fail "$option ($on): --version not described: $out"
+        expect "$option ($on) standard error" "$err" ""
+    done
+    for option in --version -v; do
+        run "$platform" "$option"
+        expect "$option ($on) status" "$status" 0
+        expect "$option ($on) output" "$out" "$version"
+        expect "$option ($on) standard error" "$err" ""
+    done
+    run "$platform" -platform offscreen -style fusion --version
+    expect "Qt's options, then --version ($on)" "$out" "$version"
+
+    run "$platform" --bogus
+    expect "--bogus ($on) status" "$status" 2
+    expect "--bogus ($on) output" "$out" ""
+    first=${err%%$'\n'*}
+    expect "--bogus ($on) first line" "$first" "$name: unknown option '--bogus'"
+    rest=${err#*$'\n'}
+    [[ $rest == "Usage: $name [options]"* ]] || fail "--bogus ($on): no usage after the line: $err"
+done
+
+# A real start: Qt's own options reach Qt (without -platform offscreen no window could open
+# here), and the program ends as soon as its first window is shown (quit_at_first_expose.cpp).
+KQ_QUIT_AT_FIRST_EXPOSE=1 run "" -platform offscreen -style fusion -reverse \
+    -qwindowgeometry 640x480 -stylesheet /dev/null
+expect "a start with Qt's options, status" "$status" 0
+
+if ((failures > 0)); then
+    echo "$failures check(s) of $program failed" >&2
+    exit 1
+fi
+echo "$program: answers --help, --version and --bogus without a display, passes Qt's options on"

@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the reader of the record of runs, as a damaged or foreign file would
+// be. Crashes, sanitizer reports, runs the reader accepts but could not have read, and runs that
+// do not read back as themselves once stored are faults.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "run_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const quorvel::ReadRecord read = quorvel::ReadRunRecord(text);
+    if (read.runs.size() + static_cast<std::size_t>(read.damagedLines) > size) std::abort();
+
+    // Stored the way the program stores them, the runs read back exactly and undamaged.
+    std::string stored(quorvel::kRunRecordHeader);
+    for (const quorvel::FinishedRun& run : read.runs) {
+        if (run.band <= 0 || run.seconds < 0 || run.missed < 0 || run.when.size() != 19) {
+            std::abort();
+        }
+        stored += quorvel::RunRecordLine(run);
+    }
+    const quorvel::ReadRecord again = quorvel::ReadRunRecord(stored);
+    if (again.runs != read.runs || again.damagedLines != 0 || !again.headed) std::abort();
+    return 0;
+}

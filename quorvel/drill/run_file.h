@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "run_book.h"
+
+namespace quorvel {
+
+// The local date and time now, as a record stores it.
+std::string LocalDateTimeNow();
+
+// Keeps the runs in one record file. Each run replaces the file by a complete new one (written
+// beside it, synced, then renamed over it), so a crash or a full disk leaves the old record
+// whole. A record that cannot be read, or has damaged lines, is never written over: it is
+// renamed aside with the date ("runs-damaged-2026-12-12.csv") and a new one begun with the runs
+// that could be read.
+class FileRunBook : public RunBook {
+public:
+    explicit FileRunBook(std::filesystem::path file,
+                         std::function<std::string()> now = LocalDateTimeNow);
+
+    RecordedRuns Record(const RunResult& result) override;
+
+private:
+    std::filesystem::path file_;
+    std::function<std::string()> now_;
+};
+
+}  // namespace quorvel

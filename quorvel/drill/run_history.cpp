@@ -1,0 +1,58 @@
+#include "run_history.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+std::vector<FinishedRun> RunsOfBand(const std::vector<FinishedRun>& runs, int band) {
+    std::vector<FinishedRun> ofBand;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(ofBand),
+                 [band](const FinishedRun& run) { return run.band == band; });
+    return ofBand;
+}
+
+std::optional<int> BestSeconds(const std::vector<FinishedRun>& runs) {
+    if (runs.empty()) return std::nullopt;
+    return std::min_element(
+               runs.begin(), runs.end(),
+               [](const FinishedRun& a, const FinishedRun& b) { return a.seconds < b.seconds; })
+        ->seconds;
+}
+
+std::vector<FinishedRun> LastRuns(const std::vector<FinishedRun>& runs, std::size_t count) {
+    const std::size_t first = runs.size() > count ? runs.size() - count : 0;
+    return {runs.begin() + static_cast<std::ptrdiff_t>(first), runs.end()};
+}
+
+std::string MinutesAndSecondsWords(int seconds) {
+    const int minutes = seconds / 60;
+    const int rest = seconds % 60;
+    return std::to_string(minutes) + (minutes == 1 ? " minute " : " minutes ") +
+           std::to_string(rest) + (rest == 1 ? " second" : " seconds");
+}
+
+std::string MinutesAndSecondsShort(int seconds) {
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+std::string BestLine(int seconds) {
+    return "Your best: " + MinutesAndSecondsWords(seconds);
+}
+
+std::string ChartSummary(const std::vector<FinishedRun>& shown, int bestSeconds) {
+    std::string summary;
+    if (shown.size() > 1) {
+        summary = "Your last " + std::to_string(shown.size()) + " times: ";
+        for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+            summary += MinutesAndSecondsWords(shown[i].seconds) + ", ";
+        }
+        summary += "and this time ";
+    } else {
+        summary = "This time ";
+    }
+    if (!shown.empty()) summary += MinutesAndSecondsWords(shown.back().seconds) + ". ";
+    return summary + BestLine(bestSeconds) + ".";
+}
+
+}  // namespace quorvel

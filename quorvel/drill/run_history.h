@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run_record.h"
+
+namespace quorvel {
+
+// The runs of one band, oldest first.
+std::vector<FinishedRun> RunsOfBand(const std::vector<FinishedRun>& runs, int band);
+
+// The shortest time among `runs`, none when there are none.
+std::optional<int> BestSeconds(const std::vector<FinishedRun>& runs);
+
+// The last `count` of `runs`, oldest first.
+std::vector<FinishedRun> LastRuns(const std::vector<FinishedRun>& runs, std::size_t count);
+
+// "3 minutes 12 seconds", "1 minute 1 second", "0 minutes 45 seconds".
+std::string MinutesAndSecondsWords(int seconds);
+
+// "3:12", "0:05": a time short enough for the label under a bar.
+std::string MinutesAndSecondsShort(int seconds);
+
+// "Your best: 3 minutes 12 seconds".
+std::string BestLine(int seconds);
+
+// The chart read aloud: "Your last 3 times: 4 minutes 10 seconds, 3 minutes 50 seconds, and this
+// time 3 minutes 12 seconds. Your best: 3 minutes 12 seconds." The last of `shown` is this run.
+std::string ChartSummary(const std::vector<FinishedRun>& shown, int bestSeconds);
+
+}  // namespace quorvel

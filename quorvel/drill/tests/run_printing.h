@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "run_record.h"
+
+namespace quorvel {
+
+// Failing comparisons of runs show them as a record line.
+inline void PrintTo(const FinishedRun& run, std::ostream* out) {
+    *out << '{' << run.when << ',' << run.band << ',' << run.seconds << ',' << run.missed << '}';
+}
+
+}  // namespace quorvel

@@ -1,0 +1,134 @@
+#include "run_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "row_name.h"
+#include "run_printing.h"
+
+namespace quorvel {
+namespace {
+
+TEST(RunRecordLine, ReadsBackAsTheRunItWasMadeFrom) {
+    const std::vector<FinishedRun> runs{{"2026-12-12T17:20:05", 12, 192, 3},
+                                        {"2027-01-01T00:00:00", 5, 0, 0},
+                                        {"1999-12-31T23:59:60", 5, 3599, 20}};
+    std::string text(kRunRecordHeader);
+    for (const FinishedRun& run : runs) text += RunRecordLine(run);
+    EXPECT_EQ(RunRecordLine(runs[0]), "2026-12-12T17:20:05,12,192,3\n");
+    const ReadRecord read = ReadRunRecord(text);
+    EXPECT_EQ(read.runs, runs);
+    EXPECT_EQ(read.damagedLines, 0);
+    EXPECT_TRUE(read.headed);
+}
+
+struct RecordCase {
+    std::string name;
+    std::string text;
+    std::vector<FinishedRun> runs;
+    int damagedLines;
+    bool headed;
+};
+
+class ReadRunRecordTest : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(ReadRunRecordTest, KeepsEveryRunItCanReadAndCountsTheRest) {
+    const RecordCase& row = GetParam();
+    const ReadRecord read = ReadRunRecord(row.text);
+    EXPECT_EQ(read.runs, row.runs);
+    EXPECT_EQ(read.damagedLines, row.damagedLines);
+    EXPECT_EQ(read.headed, row.headed);
+}
+
+const FinishedRun kA{"2026-12-10T09:00:00", 5, 100, 1};
+const FinishedRun kB{"2026-12-11T09:30:00", 12, 250, 0};
+const std::string kHeader(kRunRecordHeader);
+const std::string kLineA = "2026-12-10T09:00:00,5,100,1\n";
+const std::string kLineB = "2026-12-11T09:30:00,12,250,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReadRunRecordTest,
+    ::testing::Values(
+        RecordCase{"empty", "", {}, 0, false},
+        RecordCase{"blank lines only", "\n\n  \n", {}, 0, false},
+        RecordCase{"header only", kHeader, {}, 0, true},
+        RecordCase{"two runs", kHeader + kLineA + kLineB, {kA, kB}, 0, true},
+        RecordCase{"no end of line after the last",
+                   kHeader + kLineA + kLineB.substr(0, 28),
+                   {kA, kB},
+                   0,
+                   true},
+        RecordCase{"CRLF line ends",
+                   "when,band,seconds,missed\r\n2026-12-10T09:00:00,5,100,1\r\n",
+                   {kA},
+                   0,
+                   true},
+        RecordCase{"blank lines between runs",
+                   kHeader + "\n" + kLineA + "\n\n" + kLineB,
+                   {kA, kB},
+                   0,
+                   true},
+        RecordCase{"a later version's extra columns",
+                   "when,band,seconds,missed,hints,note\n2026-12-10T09:00:00,5,100,1,2,\"a, b\"\n",
+                   {kA},
+                   0,
+                   true},
+        RecordCase{"columns moved",
+                   "missed,seconds,when,band\n1,100,2026-12-10T09:00:00,5\n",
+                   {kA},
+                   0,
+                   true},
+        RecordCase{
+            "quoted fields", kHeader + "\"2026-12-10T09:00:00\",\"5\",100,\"1\"\n", {kA}, 0, true},
+        RecordCase{"a band this version does not know is kept",
+                   kHeader + "2026-12-10T09:00:00,10,100,1\n",
+                   {{"2026-12-10T09:00:00", 10, 100, 1}},
+                   0,
+                   true},
+        RecordCase{
+            "a line cut short", kHeader + kLineA + "2026-12-11T09:3\n" + kLineB, {kA, kB}, 1, true},
+        RecordCase{
+            "too few fields", kHeader + "2026-12-10T09:00:00,5,100\n" + kLineB, {kB}, 1, true},
+        RecordCase{"numbers that are not",
+                   kHeader + "2026-12-10T09:00:00,5,1e2,1\n" + "2026-12-10T09:00:00,five,100,1\n" +
+                       "2026-12-10T09:00:00,5,-3,1\n" + "2026-12-10T09:00:00,0,100,1\n" +
+                       "2026-12-10T09:00:00,5,100, 1\n" + kLineB,
+                   {kB},
+                   5,
+                   true},
+        RecordCase{"dates that are not",
+                   kHeader + "2026-13-10T09:00:00,5,100,1\n2026-12-10 09:00:00,5,100,1\n" +
+                       "2026-12-10T24:00:00,5,100,1\n2026-12-1xT09:00:00,5,100,1\n" + kLineB,
+                   {kB},
+                   4,
+                   true},
+        RecordCase{"a stray quote spoils its own line only",
+                   kHeader + "2026-12-10T09:00:00,\"5,100,1\n" + kLineB,
+                   {kB},
+                   1,
+                   true},
+        RecordCase{"text after a closing quote",
+                   kHeader + "\"2026-12-10T09:00:00\"x,5,100,1\n" + kLineB,
+                   {kB},
+                   1,
+                   true},
+        RecordCase{"a quote inside a bare field",
+                   kHeader + "2026-12-10T09:00:00,5\",100,1\n" + kLineB,
+                   {kB},
+                   1,
+                   true},
+        RecordCase{"numbers too large",
+                   kHeader + "2026-12-10T09:00:00,5,99999999999,1\n" + kLineB,
+                   {kB},
+                   1,
+                   true},
+        RecordCase{"no header: every line is damaged", kLineA + kLineB, {}, 2, false},
+        RecordCase{"a header missing a column", "when,band,seconds\n" + kLineA, {}, 2, false},
+        RecordCase{
+            "not text at all", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), {}, 3, false}),
+    NamedBy<&RecordCase::name>());
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "run_record.h"
+
+namespace quorvel {
+
+// The last runs of a band as bars of their seconds, oldest on the left: this run in green, the
+// others in blue, the best time marked by an orange line at its height, each bar's time below
+// it. Its accessible name reads the times and the best.
+class RunChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RunChart(QWidget* parent = nullptr);
+
+    // `shown`: at most the chart's slots, this run last.
+    void SetRuns(std::vector<FinishedRun> shown, int bestSeconds);
+
+    static const QColor kEarlierRun;
+    static const QColor kThisRun;
+    static const QColor kBest;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect Plot() const;
+
+    std::vector<FinishedRun> shown_;
+    int bestSeconds_ = 0;
+};
+
+}  // namespace quorvel
