@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kurvex_export_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
 #
 # Kurvex's picture and table export as a person uses it, on its own X server: types sin(x) with

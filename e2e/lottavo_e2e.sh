@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lottavo_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
 #
 # Lottavo as a person uses it, on its own X server at the device pixel ratio given, with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorvel_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
 #
 # Quorvel as a child uses it, on its own X server: clicks the younger band and presses Enter

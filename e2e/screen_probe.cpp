@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end tests' eyes on the X server: grabs what a window shows and measures the
 // colours of a screenshot, so that shell scripts can check pictures with plain numbers.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: a private X server (Xvfb) and the means to start a program
 # on it, find its windows, drive them with synthetic input (xdotool), read the clipboard (xclip)
 # and take screenshots (screen_probe). Every wait polls against a deadline, in steps of a tenth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a program's scalable icon into a square PNG of the given size, for the icon theme's
 // fixed-size folders. Run at build time:  render_icon <icon.svg> <icon.png> <size>
 #include <QCoreApplication>

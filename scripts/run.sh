@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and starts one program: scripts/run.sh [Kurvex|Lottavo|Quorvel]  (default Kurvex)
 set -euo pipefail
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test, in three build trees:
 #   build/fuzz      clang + libFuzzer under ASan/UBSan, runs the fuzzers (ctest -L fuzz)
 #   build/sanitize  g++ Debug under ASan/UBSan, runs the logic tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stages of a bracket-free segment over cells. Each stage is one pass from left to right:
 // the text before the operator it has reached is already final for this stage, so the left
 // operand is read off the end of what the pass has written, and the right operand off the

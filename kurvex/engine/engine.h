@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The equation engine of the grapher: syntax check and encoding, the text-rewriting evaluator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator over cells. Brackets are taken in the order the text evaluator takes them,
 // innermost first from the left, in one pass: the text before the current ")" is final except
 // for the brackets still open, whose starts are kept on a stack, so each bracket's inside is

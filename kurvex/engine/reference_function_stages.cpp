@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power, log and trig stages of the reference evaluator.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lottavo_dlg.h"
 
 #include <qdrawutil.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD_DIR=<build tree> -DPACKAGE_DIR=<folder> -DCPACK=<cpack> -P build_deb.cmake
 # Builds the Debian package into PACKAGE_DIR, after removing the packages of earlier runs, and
 # checks that exactly one .deb came out.

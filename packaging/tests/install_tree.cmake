@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DBUILD_DIR=<build tree> -DPREFIX=<folder> -P install_tree.cmake
 # Installs the build tree into a fresh PREFIX, so that no file of an earlier install is left.
 foreach(var BUILD_DIR PREFIX)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark's main, with the late benchmarks registered last and their end work done
 // before it returns (see late_benchmarks.h).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nanoseconds per evaluation of typical equations, and a whole scan of 1901 samples: what a
 // picture 1901 pixels wide asks of the engine for one Go.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "late_benchmarks.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 1901-sample scan of the mixed equation beside muparser's scan of the same points: how far
 // the grapher's evaluator is from a parse-once bytecode evaluator on the same function.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one evaluation as the equation grows: sums of 10, 100 and 800 mixed terms.
 // per_term is the time per evaluation divided by the terms; equal figures at 10 and 800 terms
 // would mean the cost grows linearly with the equation. EvaluateSumOfTerms repeats the trace

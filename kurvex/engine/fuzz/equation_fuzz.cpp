@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the check, the encoding and the evaluation, with an arbitrary
 // X and tan memory taken from the first bytes. Faults the engine raises by design are fine;
 // crashes, reads outside a text, hangs and sanitizer reports are not, and neither is any

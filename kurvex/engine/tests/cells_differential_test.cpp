@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator over cells against the text evaluator that defines it: the same Y to the last
 // bit, the same flags, tan memory, messages and faults, on random checked equations, on texts
 // no check has seen, along whole scans and on very long equations.

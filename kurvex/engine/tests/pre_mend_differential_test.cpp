@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator against its frozen pre-mend copy on random equations: wherever an evaluation
 // meets neither a negative value written after a sign nor a reader stopping at an "E", the two
 // must agree to the last bit, in Y, flags, tan memory, messages and faults.

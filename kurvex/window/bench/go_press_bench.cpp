@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One press of Go in the window laid out for a 1920 × 1080 screen (1901 samples), the mixed
 // equation over -10..10: the command as the button runs it (the time shown), and then the
 // repaint of the picture it shows (repaint_ms). Beside them, scan_ms: the engine's scan of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 1901-sample scan inside a GUI application, right after Qt has painted (QImage::fill, as
 // the window's picture is filled and drawn on at every Go): once with the vector state as Qt
 // leaves it, once with the AVX upper halves cleared first. ScanOf1901Samples, run earlier in

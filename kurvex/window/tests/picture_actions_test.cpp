@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying, saving and printing the picture, in the window as the user meets them.
 #include "picture_actions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on a high-resolution screen. Run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2,
 // set by the test's environment): each pixel of the picture must reach the screen as a sharp
 // 2x2 block of its own colour, never blended with its neighbours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's Copy, Copy All and Save Table As..., in the whole window, driven by the keyboard
 // and the mouse as a user drives them.
 #include "table_actions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the seed check and the text writers with arbitrary texts, start indexes, defaults and
 // block sizes. The input is a series of records: operation (1 byte), start index (4 bytes),
 // value (4 bytes), text length (1 byte), text. After every step the buffers must hold exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator for someone who uses assistive technology or only the keyboard: every control
 // that can take the focus has an accessible name, which the accessibility interface reports;
 // Tab reaches every control of the dialog, and each button can be pressed from the keyboard;

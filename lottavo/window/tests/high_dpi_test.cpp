@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator on a high-resolution screen. Run at a device pixel ratio of 2 (QT_SCALE_FACTOR=2,
 // set by the test's environment): the template font keeps its point size in logical pixels, so
 // the dialog keeps its size in dialog units and covers twice as many screen pixels each way; its

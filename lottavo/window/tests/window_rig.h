@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows wired to test doubles: recorded boxes and save dialogs, a scripted clock, waits
