@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end the three programs have for the start-up benchmark, so that the reference is timed
 // the same way: with KQ_QUIT_AT_FIRST_EXPOSE set in its environment, the program ends as soon
 // as its first window has been exposed and painted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorvel_progress_e2e.sh <install prefix> <screenshot folder> <screen_probe> <device pixel ratio 1|2>
 #
 # Quorvel remembers a child's runs from one start of the program to the next. With a private

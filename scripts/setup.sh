@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, run and test Kurvex, Lottavo and Quorvel.
 # Only missing packages are installed; when everything is present this returns at once.
 set -euo pipefail
@@ -37,6 +38,10 @@ packages=(
     # validators of the desktop entries and AppStream metainfo
     desktop-file-utils
     appstream
+    # packaging checks: lintian holds the .deb to Debian's rules; man-db (groff) renders the
+    # manual pages
+    lintian
+    man-db
     # end-to-end tests: a real X server, synthetic input, the clipboard
     xvfb
     xdotool

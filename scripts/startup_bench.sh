@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times how long each program takes to show its first window, against a Qt Widgets program
 # that shows one label (bench/one_label.cpp), and prints each program's ratio to it.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the start-up benchmark (scripts/startup_bench.sh): with KQ_QUIT_AT_FIRST_EXPOSE set in
 // its environment, the program ends as soon as its first window has been exposed and painted,
 // so that the time it runs is the time it takes to show itself. Without the variable nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a built program where no display can be reached (no DISPLAY nor WAYLAND_DISPLAY, Qt's
 # platform unset or xcb) and holds it to what a command-line program owes: --help and -h the
 # usage, --version and -v the version line, both on standard output with status 0; an unknown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the answer test as the typed answer, with the band, the question and
 // the locale's marks taken from the first bytes. Crashes, reads outside the text, sanitizer
 // reports and outcomes that contradict the reading of the text are faults.

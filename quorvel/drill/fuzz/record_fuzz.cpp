@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader of the record of runs, as a damaged or foreign file would
 // be. Crashes, sanitizer reports, runs the reader accepts but could not have read, and runs that
 // do not read back as themselves once stored are faults.

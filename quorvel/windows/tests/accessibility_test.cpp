@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's five windows for a child who uses assistive technology or only the keyboard:
 // every control that can take the focus has an accessible name, which the accessibility
 // interface reports; and the keyboard alone reaches every control, Tab in the windows' tab order

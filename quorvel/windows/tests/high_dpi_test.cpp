@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's windows on a high-resolution screen. Run at a device pixel ratio of 2
 // (QT_SCALE_FACTOR=2, set by the test's environment): a twip stays 1/1440 of a logical inch of
 // 96 device-independent pixels, so each window keeps its size in those pixels and covers twice
