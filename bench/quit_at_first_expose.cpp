@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The end the three programs have for the start-up benchmark, so that the reference is timed
-// the same way: with KQ_QUIT_AT_FIRST_EXPOSE set in its environment, the program ends as soon
-// as its first window has been exposed and painted.
+// For the start-up benchmark (scripts/startup_bench.sh), built into the three programs and the
+// one-label reference alike: with KQ_QUIT_AT_FIRST_EXPOSE set in its environment, a program ends
+// as soon as its first window has been exposed and painted, so that the time it runs is the time
+// it takes to show itself. Without the variable nothing is installed. Built into the programs
+// only, never into their tests.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
