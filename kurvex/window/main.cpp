@@ -29,7 +29,8 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status = kurvex::AnswerCommandLine(argc, argv)) return *status;
+    if (const auto status = kq::AnswerOptionsOnly(argc, argv, kurvex::KurvexCommand()))
+        return *status;
     KurvexApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvex"));
     // The installed desktop entry, by which desktops match the window to its name and icon.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The services of the running program that need no window system: the local clock, real waits,
-// the C heap, the normal exit, and a message box on the standard error stream for reports made
-// before a window can show them.
+// The services of the running program that need no window system: the local clock, real waits
+// (or none), no clipboard, the C heap, the normal exit, and a message box on the standard error
+// stream for reports made before a window can show them.
 
 #include "block_memory.h"
+#include "clipboard.h"
 #include "clock.h"
 #include "msg_box.h"
 #include "program_exit.h"
@@ -21,6 +22,26 @@ public:
 class ThreadWaitC final : public WaitC {
 public:
     void sleepMs(uint32_t ms) override;
+};
+
+// Waits that return at once: lists made as fast as the engine can.
+class NoWaitC final : public WaitC {
+public:
+    void sleepMs(uint32_t) override {}
+};
+
+// Where no clipboard can be reached: every step fails.
+class NoClipboardC final : public ClipboardC {
+public:
+    ClipHandleT allocate(uint32_t, uint32_t) override { return 0; }
+    char* lock(ClipHandleT) override { return nullptr; }
+    int32_t unlock(ClipHandleT) override { return 0; }
+    uint32_t lastError() override { return 0; }
+    void release(ClipHandleT) override {}
+    int32_t open(void*) override { return 0; }
+    int32_t empty() override { return 0; }
+    ClipHandleT setData(uint32_t, ClipHandleT) override { return 0; }
+    int32_t close() override { return 0; }
 };
 
 class HeapMemoryC final : public BlockMemoryC {

@@ -5,36 +5,13 @@
 #include <QRegularExpression>
 #include <ostream>
 
+#include "standard_options.h"
 #include "version_info.h"
 
 namespace lottavo {
 
 namespace {
 
-constexpr char kCommand[] = "lottavo";
-constexpr int kUsageStatus = 2;
-
-// Qt's own options, which the application object takes out of the arguments. They are hidden
-// from the usage; those with a value take the next argument, as Qt does.
-struct QtOptionC {
-    const char* name;
-    bool takesValue;
-};
-constexpr QtOptionC kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"display", true},         {"geometry", true},
-    {"style", true},           {"stylesheet", true},
-    {"qmljsdebugger", true},   {"reverse", false},
-    {"widgetcount", false},
-};
-
-const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
-                               QStringLiteral("Shows this help and ends."));
-const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
-                                  QStringLiteral("Shows the version and ends."));
 const QCommandLineOption kLists(
     QStringLiteral("lists"),
     QStringLiteral("Makes N lists (1 to 10000) as N presses of Generate "
@@ -50,41 +27,24 @@ const QCommandLineOption kFormat(QStringLiteral("format"),
                                                 "saves it, the default), csv or json."),
                                  QStringLiteral("F"));
 
-// Qt's options are single-dash words ("-platform"), so no option is a cluster of letters.
-// Options of the program's own join here, in the usage and in the parsing alike.
+const kq::ProgramCommand& lottavoCommand() {
+    static const kq::ProgramCommand command{
+        QStringLiteral("lottavo"),
+        QStringLiteral("lottavo [options] [arguments...]\n"
+                       "lottavo --lists N [--seed S] [--format text|csv|json]"),
+        QStringLiteral("Lottavo, a random integer list generator."),
+        QString::fromLatin1(kVersionLine)};
+    return command;
+}
+
 void describeOptions(QCommandLineParser& parser) {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Lottavo, a random integer list generator."));
-    parser.addOption(kHelp);
-    parser.addOption(kVersion);
+    kq::DescribeStandardOptions(parser, lottavoCommand());
     parser.addOption(kLists);
     parser.addOption(kSeed);
     parser.addOption(kFormat);
-    for (const QtOptionC& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue) option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
     parser.addPositionalArgument(QStringLiteral("arguments"),
                                  QStringLiteral("Taken as given; a failed start reports them."),
                                  QStringLiteral("[arguments...]"));
-}
-
-// The option as it was typed, dashes included, for the message.
-QString asTyped(const QStringList& arguments, const QString& name) {
-    for (const QString& argument : arguments.mid(1)) {
-        const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        if (typed == u'-' + name || typed == QStringLiteral("--") + name) return typed;
-    }
-    return QStringLiteral("--") + name;
-}
-
-// Qt's own message, "Missing value after '-platform'.", as one line of ours.
-QString asMistake(QString text) {
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    if (!text.isEmpty()) text[0] = text[0].toLower();
-    return text;
 }
 
 CommandLineC mistake(const QString& text) {
@@ -140,27 +100,28 @@ CommandLineC listsRequest(const QCommandLineParser& parser) {
 }  // namespace
 
 QStringList argumentList(int argc, const char* const argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+    return kq::ArgumentList(argc, argv);
 }
 
 CommandLineC parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     describeOptions(parser);
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty()) return mistake(asMistake(parser.errorText()));
-        return mistake(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown[0])));
+    if (const std::optional<QString> wrong = kq::ParseMistake(parser, arguments)) {
+        return mistake(*wrong);
     }
     CommandLineC line;
     line.startArguments = parser.positionalArguments();
-    if (parser.isSet(kHelp)) {
-        line.request = RequestE::Help;
-    } else if (parser.isSet(kVersion)) {
-        line.request = RequestE::Version;
-    } else if (parser.isSet(kLists) || parser.isSet(kSeed) || parser.isSet(kFormat)) {
-        return listsRequest(parser);
+    switch (kq::StandardRequest(parser)) {
+        case kq::Request::Help:
+            line.request = RequestE::Help;
+            break;
+        case kq::Request::Version:
+            line.request = RequestE::Version;
+            break;
+        default:
+            if (parser.isSet(kLists) || parser.isSet(kSeed) || parser.isSet(kFormat)) {
+                return listsRequest(parser);
+            }
     }
     return line;
 }
@@ -168,38 +129,31 @@ CommandLineC parseCommandLine(const QStringList& arguments) {
 QString usageText() {
     QCommandLineParser parser;
     describeOptions(parser);
-    // Qt names the program by the application object, which does not exist yet.
-    const QString described = parser.helpText();
-    return QStringLiteral(
-               "Usage: %1 [options] [arguments...]\n"
-               "       %1 --lists N [--seed S] [--format text|csv|json]\n")
-               .arg(QLatin1String(kCommand)) +
-           described.mid(described.indexOf(QLatin1Char('\n')) + 1) +
-           QStringLiteral("\nQt's own options (-platform, -display, -style, ...) work too.\n");
+    return kq::UsageText(parser, lottavoCommand());
 }
 
 QString versionLine() {
-    return QString::fromLatin1(kVersionLine);
+    return lottavoCommand().versionLine;
 }
 
 std::optional<int> answerCommandLine(const CommandLineC& line, std::ostream& out,
                                      std::ostream& err) {
+    kq::Request request = kq::Request::Run;  // the lists are main's to make
     switch (line.request) {
+        case RequestE::Help:
+            request = kq::Request::Help;
+            break;
+        case RequestE::Version:
+            request = kq::Request::Version;
+            break;
+        case RequestE::Mistake:
+            request = kq::Request::Mistake;
+            break;
         case RequestE::Run:
         case RequestE::Lists:
-            return std::nullopt;
-        case RequestE::Help:
-            out << usageText().toStdString() << std::flush;
-            return 0;
-        case RequestE::Version:
-            out << versionLine().toStdString() << std::endl;
-            return 0;
-        case RequestE::Mistake:
-            err << kCommand << ": " << line.mistake.toStdString() << '\n'
-                << usageText().toStdString() << std::flush;
-            return kUsageStatus;
+            break;
     }
-    return std::nullopt;
+    return kq::Answer(request, line.mistake, usageText(), lottavoCommand(), out, err);
 }
 
 }  // namespace lottavo

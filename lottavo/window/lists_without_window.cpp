@@ -39,20 +39,6 @@ void takeSignals() {
     signal(SIGPIPE, SIG_IGN);
 }
 
-// No list is copied without a window: every step of the clipboard fails.
-class NoClipboardC final : public ClipboardC {
-public:
-    ClipHandleT allocate(uint32_t, uint32_t) override { return 0; }
-    char* lock(ClipHandleT) override { return nullptr; }
-    int32_t unlock(ClipHandleT) override { return 0; }
-    uint32_t lastError() override { return 0; }
-    void release(ClipHandleT) override {}
-    int32_t open(void*) override { return 0; }
-    int32_t empty() override { return 0; }
-    ClipHandleT setData(uint32_t, ClipHandleT) override { return 0; }
-    int32_t close() override { return 0; }
-};
-
 // "lottavo: 3 of 10 lists" on one line of the terminal, written over as the run goes on; shown
 // only where standard error is a terminal and standard output is not, so it never mixes with
 // the lists.

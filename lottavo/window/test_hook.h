@@ -8,7 +8,7 @@
 #include "clock.h"
 #include "lottavo_app.h"
 #include "msg_box.h"
-#include "waits.h"
+#include "system_services.h"
 
 namespace lottavo {
 
@@ -34,11 +34,6 @@ public:
 
 private:
     uint32_t reads_ = 0;
-};
-
-class NoWaitC final : public WaitC {
-public:
-    void sleepMs(uint32_t) override {}
 };
 
 // A heap that refuses every block.

@@ -13,7 +13,8 @@
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = quorvel::AnswerCommandLine(argc, argv)) return *status;
+    if (const auto status = kq::AnswerOptionsOnly(argc, argv, quorvel::QuorvelCommand()))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvel::kAppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(quorvel::VersionNumber()));

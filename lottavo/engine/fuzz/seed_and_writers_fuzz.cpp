@@ -38,24 +38,6 @@ public:
     ClockReadingC now() override { return {}; }
 };
 
-class NoWaitC final : public WaitC {
-public:
-    void sleepMs(uint32_t) override {}
-};
-
-class NoClipboardC final : public ClipboardC {
-public:
-    ClipHandleT allocate(uint32_t, uint32_t) override { return 0; }
-    char* lock(ClipHandleT) override { return nullptr; }
-    int32_t unlock(ClipHandleT) override { return 0; }
-    uint32_t lastError() override { return 0; }
-    void release(ClipHandleT) override {}
-    int32_t open(void*) override { return 0; }
-    int32_t empty() override { return 0; }
-    ClipHandleT setData(uint32_t, ClipHandleT) override { return 0; }
-    int32_t close() override { return 0; }
-};
-
 class InputC {
 public:
     InputC(const uint8_t* data, size_t size) : data_(data), size_(size) {}

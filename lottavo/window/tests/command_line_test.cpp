@@ -60,10 +60,6 @@ private slots:
     void namesMistakes_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("mistake");
-        QTest::newRow("--frobnicate")
-            << QStringList{"--frobnicate"} << "unknown option '--frobnicate'";
-        QTest::newRow("-x, one dash") << QStringList{"-x"} << "unknown option '-x'";
-        QTest::newRow("-hv is no cluster") << QStringList{"-hv"} << "unknown option '-hv'";
         QTest::newRow("no lists") << QStringList{"--lists", "0"}
                                   << "--lists takes a number from 1 to 10000, not '0'";
         QTest::newRow("too many lists") << QStringList{"--lists=10001"}
@@ -83,12 +79,6 @@ private slots:
             << QStringList{"--lists", "1", "alpha"} << "unexpected argument 'alpha' beside --lists";
         QTest::newRow("after a start argument")
             << QStringList{"alpha", "--bogus"} << "unknown option '--bogus'";
-        QTest::newRow("beside --help")
-            << QStringList{"--help", "--bogus"} << "unknown option '--bogus'";
-        QTest::newRow("-platform without its value")
-            << QStringList{"-platform"} << "missing value after '-platform'";
-        QTest::newRow("--version=2")
-            << QStringList{"--version=2"} << "unexpected value after '--version'";
     }
     void namesMistakes() {
         QFETCH(QStringList, arguments);
@@ -127,14 +117,6 @@ private slots:
         QCOMPARE(line.lists.count, count);
         QCOMPARE(line.lists.seed, seed);
         QCOMPARE(int(line.lists.format), format);
-    }
-
-    void argumentListKeepsTheArgumentsInOrder() {
-        const char* const argv[] = {"lottavo", "-platform", "offscreen", "%s",
-                                    "gr\xc3\xbc\xc3\x9f"};
-        QCOMPARE(lottavo::argumentList(5, argv),
-                 (QStringList{"lottavo", "-platform", "offscreen", "%s",
-                              QString::fromUtf8("gr\xc3\xbc\xc3\x9f")}));
     }
 
     void usageNamesTheOptionsButNotQts() {

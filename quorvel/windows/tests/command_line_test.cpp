@@ -2,109 +2,20 @@
 #include "command_line.h"
 
 #include <QtTest>
-#include <sstream>
 
-using quorvel::CommandLine;
-using Request = quorvel::CommandLine::Request;
-
-Q_DECLARE_METATYPE(Request)
-
-// The command line is read before any application object exists, as in main.
+// What the drill's --help and --version say; the parsing itself is the shared command line's.
 class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void parsesRequests_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<Request>("request");
-        QTest::addColumn<QString>("mistake");
-        const QString none;
-        QTest::newRow("nothing") << QStringList{} << Request::Run << none;
-        QTest::newRow("--help") << QStringList{"--help"} << Request::Help << none;
-        QTest::newRow("-h") << QStringList{"-h"} << Request::Help << none;
-        QTest::newRow("--version") << QStringList{"--version"} << Request::Version << none;
-        QTest::newRow("-v") << QStringList{"-v"} << Request::Version << none;
-        QTest::newRow("-platform offscreen")
-            << QStringList{"-platform", "offscreen"} << Request::Run << none;
-        QTest::newRow("--platform offscreen")
-            << QStringList{"--platform", "offscreen"} << Request::Run << none;
-        QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << Request::Run << none;
-        QTest::newRow("-style=fusion") << QStringList{"-style=fusion"} << Request::Run << none;
-        QTest::newRow("-display :1") << QStringList{"-display", ":1"} << Request::Run << none;
-        QTest::newRow("-geometry, -stylesheet, -reverse")
-            << QStringList{"-geometry", "640x480+0+0", "-stylesheet", "look.qss", "-reverse"}
-            << Request::Run << none;
-        QTest::newRow("-qwindowgeometry, -qwindowtitle")
-            << QStringList{"-qwindowgeometry", "800x600", "-qwindowtitle", "Drill"} << Request::Run
-            << none;
-        QTest::newRow("a Qt option's value, then --version")
-            << QStringList{"-platform", "xcb", "--version"} << Request::Version << none;
-        QTest::newRow("--frobnicate")
-            << QStringList{"--frobnicate"} << Request::Mistake << "unknown option '--frobnicate'";
-        QTest::newRow("-x, one dash")
-            << QStringList{"-x"} << Request::Mistake << "unknown option '-x'";
-        QTest::newRow("-hv is no cluster")
-            << QStringList{"-hv"} << Request::Mistake << "unknown option '-hv'";
-        QTest::newRow("--frobnicate=3, without its value")
-            << QStringList{"--frobnicate=3"} << Request::Mistake << "unknown option '--frobnicate'";
-        QTest::newRow("a mistake beside --help")
-            << QStringList{"--help", "--bogus"} << Request::Mistake << "unknown option '--bogus'";
-        QTest::newRow("-platform without its value")
-            << QStringList{"-platform"} << Request::Mistake << "missing value after '-platform'";
-        QTest::newRow("--version=2") << QStringList{"--version=2"} << Request::Mistake
-                                     << "unexpected value after '--version'";
-        QTest::newRow("a file") << QStringList{"table.txt"} << Request::Mistake
-                                << "unexpected argument 'table.txt'";
-    }
-    void parsesRequests() {
-        QFETCH(QStringList, arguments);
-        QFETCH(Request, request);
-        QFETCH(QString, mistake);
-        const CommandLine line = quorvel::ParseCommandLine(QStringList{"quorvel"} + arguments);
-        QCOMPARE(line.request, request);
-        QCOMPARE(line.mistake, mistake);
-    }
-
-    void usageNamesTheOptionsButNotQts() {
-        const QString usage = quorvel::UsageText();
-        QVERIFY2(
-            usage.startsWith(u"Usage: quorvel [options]\nQuorvel, a timed multiplication drill.\n"),
-            qPrintable(usage));
-        QVERIFY(usage.contains(u"-h, --help"));
-        QVERIFY(usage.contains(u"-v, --version"));
-        QVERIFY(!usage.contains(u"--platform"));
-        QVERIFY(usage.endsWith(u'\n'));
-    }
-
     // The number the About box shows after "Version".
-    void versionIsTheProgramsNameAndNumber() {
-        QCOMPARE(quorvel::VersionLine(), QStringLiteral("Quorvel 1.50.0"));
-    }
-
-    void answers_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("status");  // -1: the program goes on
-        QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        const QString usage = quorvel::UsageText();
-        QTest::newRow("nothing") << QStringList{} << -1 << QString() << QString();
-        QTest::newRow("help") << QStringList{"-h"} << 0 << usage << QString();
-        QTest::newRow("version") << QStringList{"-v"} << 0 << quorvel::VersionLine() + u'\n'
-                                 << QString();
-        QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << QString()
-                                 << QStringLiteral("quorvel: unknown option '--bogus'\n") + usage;
-    }
-    void answers() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, status);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        std::ostringstream outStream, errStream;
-        const std::optional<int> answer = quorvel::AnswerCommandLine(
-            quorvel::ParseCommandLine(QStringList{"quorvel"} + arguments), outStream, errStream);
-        QCOMPARE(answer.value_or(-1), status);
-        QCOMPARE(QString::fromStdString(outStream.str()), out);
-        QCOMPARE(QString::fromStdString(errStream.str()), err);
+    void introducesTheDrill() {
+        const kq::ProgramCommand quorvel = quorvel::QuorvelCommand();
+        QCOMPARE(quorvel.versionLine, QStringLiteral("Quorvel 1.50.0"));
+        QVERIFY(kq::OptionsOnlyUsage(quorvel).startsWith(
+            u"Usage: quorvel [options]\nQuorvel, a timed multiplication drill.\n"));
+        QCOMPARE(kq::ParseOptionsOnly({"quorvel", "--bogus"}, quorvel).mistake,
+                 QStringLiteral("unknown option '--bogus'"));
     }
 };
 
