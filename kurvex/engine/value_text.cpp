@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,8 +163,8 @@ long double HalfUlpBelow2To60(long double value) {
 // The digits the quick way, staying in floating point: the product of the magnitude and the
 // power of ten is below 2^60, so taken in extended precision it is off by at most half a unit
 // in its last place, and rounds to the same integer as the exact product unless it lies that
-// close to a half. False then, and the exact way must be taken.
-bool QuickDigits(long double magnitude, TextDigits& digits) {
+// close to a half. Nothing then, and the exact way must be taken.
+std::optional<TextDigits> QuickDigits(long double magnitude) {
     int decimals = kDecimals;
     if (magnitude >= 1) {
         int count = DigitsIn(static_cast<uint64_t>(std::llrint(magnitude)));
@@ -173,14 +174,12 @@ bool QuickDigits(long double magnitude, TextDigits& digits) {
     const long double product = magnitude * kPow10Real.at[decimals];
     const long long nearest = std::llrint(product);
     const long double off = product - static_cast<long double>(nearest);
-    if (std::fabs(off) >= 0.5L - HalfUlpBelow2To60(product)) return false;
-    digits = {static_cast<uint64_t>(nearest), decimals};
-    return true;
+    if (std::fabs(off) >= 0.5L - HalfUlpBelow2To60(product)) return std::nullopt;
+    return TextDigits{static_cast<uint64_t>(nearest), decimals};
 }
 
-TextDigits DigitsOf(long double magnitude) {
-    TextDigits quick{};
-    if (QuickDigits(magnitude, quick)) return quick;
+// The exact way, apart from the quick one: its locals would give every call a stack guard.
+[[gnu::noinline]] TextDigits ExactDigits(long double magnitude) {
     const Binary b = Decompose(magnitude);
     if (b.exponent <= 0) return {RoundScaled(b.significand, b.exponent, kDecimals), kDecimals};
     // The largest E with 10^E <= magnitude: log10 2 is about 1233/4096, so the binary
@@ -189,6 +188,11 @@ TextDigits DigitsOf(long double magnitude) {
     if (e < 17 && (static_cast<u128>(kPow10[e + 1]) << (64 - b.exponent)) <= b.significand) ++e;
     const int decimals = kSignificant - 1 - e;
     return {RoundScaled(b.significand, b.exponent, decimals), decimals};
+}
+
+TextDigits DigitsOf(long double magnitude) {
+    if (const std::optional<TextDigits> quick = QuickDigits(magnitude)) return *quick;
+    return ExactDigits(magnitude);
 }
 
 char* WriteDigits(char* out, uint64_t value, int width) {
@@ -237,12 +241,20 @@ std::string FormatValue(long double value) {
     return std::string(buffer, out);
 }
 
+namespace {
+
+// 10^18 and up, infinities and NaNs: read through the scientific text, apart from the common
+// case so that its strings give no stack guard to every call.
+[[gnu::noinline]] ValueTextReading ReadBackLarge(long double value) {
+    if (!std::isfinite(value)) ThrowNotFinite(value);
+    return {ConvertNumber(ScientificText(ToScientific(std::fabs(value)))), true};
+}
+
+}  // namespace
+
 ValueTextReading ReadBackValue(long double value) {
     const long double magnitude = std::fabs(value);
-    if (!(magnitude < kPow10Real.at[kSignificant])) {  // 10^18 and up, infinities and NaNs
-        if (!std::isfinite(value)) ThrowNotFinite(value);
-        return {ConvertNumber(ScientificText(ToScientific(magnitude))), true};
-    }
+    if (!(magnitude < kPow10Real.at[kSignificant])) return ReadBackLarge(value);
     const auto [scaled, decimals] = DigitsOf(magnitude);
     if (decimals == 0 && scaled >= kPow10[kSignificant]) return {kPow10Real.at[kSignificant], true};
     // Reading the text back divides its digits by a power of ten, correctly rounded once; the
