@@ -12,45 +12,12 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/kurvex_session.sh"
 name=kurvex-ratio$scale
 
-# At ratio 2 the screen is 1024 x 768 device-independent pixels, the size the window is laid
-# out for.
-if ((scale == 2)); then
-    screen_width=2048
-    screen_height=1536
-else
-    screen_width=1280
-    screen_height=800
-fi
 start_x_server "${screen_width}x$screen_height" "$SHOTS/$name-xvfb.log"
 
-# The window's layout, in Qt's device-independent pixels: W = Round(0.99 x screen width)
-# columns, a red band 78 high, a picture of W x (screen height - 108) with the X axis at half
-# its height and, for limits symmetric about 0, the Y axis at column Round(W / 2).
-logical_width=$((screen_width / scale))
-logical_height=$((screen_height / scale))
-W=$(awk -v s="$logical_width" 'BEGIN { printf "%.0f", 0.99 * s }')
-band=78
-axis_row=$(((logical_height - 108) / 2))
-half=$((W / 2))
-if ((W % 2 == 1 && half % 2 == 1)); then half=$((half + 1)); fi # halves round to even
-zero_column=$half
-
-start_program kurvex
-window=$(wait_for_window '^Kurvex$' 60)
-read -r width height < <(window_size "$window")
-[[ $width -eq $((W * scale)) && $height -eq $((logical_height * scale)) ]] ||
-    fail "the window is ${width}x$height, expected $((W * scale))x$((logical_height * scale))"
-
-note "typing the equation and the limits, pressing Go"
-click "$window" $((W / 4 * scale)) $((26 * scale)) # into the equation box
-type_text 'sin(x)'
-press Tab Tab # the specific X stays empty
-type_text '-2'
-press Tab
-type_text '2'
-press Tab space # Go
+start_with_the_sine
 press Tab Tab   # the specific Y, then MaxX
 max_x=$(copy_to_clipboard ctrl+a ctrl+c)
 press Tab
@@ -78,24 +45,7 @@ awk -v W="$W" -v mx="$max_x" -v my="$max_y" 'BEGIN {
 }' || fail "the Max boxes are wrong"
 
 note "showing the Graph page and photographing the window"
-click "$window" $((30 * scale)) $((band * scale + 12 * scale)) # the Graph tab
-shot=
-deadline=$((SECONDS + 20))
-while true; do
-    shot=$(screenshot "$window" "$name")
-    measure "$shot" 0 $((band * scale)) "$width" $((height - band * scale))
-    ((${M[columns.red]} > W * scale / 2)) && break
-    ((SECONDS < deadline)) || fail "no curve on the Graph page (see $shot)"
-    sleep "$E2E_STEP"
-done
-
-# Where the picture lies in the window: found from its axes.
-top=$(((band * scale + ${M[row.black.at]}) / scale - axis_row))
-left=$((${M[column.black.at]} / scale - zero_column))
-((top >= band && top <= band + 60 && left >= 0 && left <= 10)) ||
-    fail "the axes are not where the picture's should be (top $top, left $left; see $shot)"
-visible_width=$((W - left - 4))
-visible_height=$((logical_height - 30 - 4 - top)) # the page control ends 30 above the bottom
+show_the_graph_page "$name"
 
 # region <first column> <last column> <first row> <last row>: picture pixels, in device pixels.
 region() { echo $((($left + $1) * scale)) $((($top + $3) * scale)) \

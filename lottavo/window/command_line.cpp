@@ -99,10 +99,6 @@ CommandLineC listsRequest(const QCommandLineParser& parser) {
 
 }  // namespace
 
-QStringList argumentList(int argc, const char* const argv[]) {
-    return kq::ArgumentList(argc, argv);
-}
-
 CommandLineC parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     describeOptions(parser);

@@ -30,9 +30,7 @@ struct CommandLineC {
     ListsRequestC lists;         // for Lists
 };
 
-// main's arguments as text, the program's name first.
-QStringList argumentList(int argc, const char* const argv[]);
-
+// arguments: main's, as kq::ArgumentList gives them, the program's name first.
 CommandLineC parseCommandLine(const QStringList& arguments);
 
 // The usage shown by --help and after a mistake.

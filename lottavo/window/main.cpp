@@ -9,6 +9,7 @@
 #include "owl_main.h"
 #include "qt_clipboard.h"
 #include "qt_msg_box.h"
+#include "standard_options.h"
 #include "system_services.h"
 #include "test_hook.h"
 #include "version_info.h"
@@ -49,7 +50,7 @@ AppServicesC appServices(TestHookE hook) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLineC commandLine = parseCommandLine(argumentList(argc, argv));
+    const CommandLineC commandLine = parseCommandLine(kq::ArgumentList(argc, argv));
     if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) return *status;
     if (commandLine.request == RequestE::Lists) {
         if (testHookFromEnvironment() == TestHookE::FixedClock) {

@@ -21,6 +21,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "form_test_rig.h"
+
 using kurvex::TGraphForm;
 
 namespace {
@@ -165,9 +167,7 @@ private:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = form->findChild<T*>(QString::fromUtf8(name));
-        if (!child) qFatal("no %s", name);
-        return child;
+        return form_test::Child<T>(*form, name);
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
     QAbstractItemModel* Table() { return Find<QTableView>("TableGrid")->model(); }

@@ -2,8 +2,6 @@
 // Copying, saving and printing the picture, in the window as the user meets them.
 #include "picture_actions.h"
 
-#include <sys/resource.h>
-
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,11 +19,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <functional>
 #include <set>
 #include <utility>
 
+#include "file_size_limit.h"
 #include "form_test_rig.h"
 #include "graph_form.h"
 #include "picture_printing.h"
@@ -103,27 +101,6 @@ QByteArray Contents(const QString& path) {
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
-
-// Writing more than `bytes` into any file fails while this lives (as for a full disk), for
-// every user, root included.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending us
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // A picture whose every pixel differs from its neighbours.
 QImage Checkerboard(QSize size) {

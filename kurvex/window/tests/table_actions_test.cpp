@@ -3,7 +3,6 @@
 // and the mouse as a user drives them.
 #include "table_actions.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -22,10 +21,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <memory>
 
 #include "csv_reader.h"
+#include "file_size_limit.h"
 #include "form_test_rig.h"
 #include "graph_form.h"
 
@@ -35,27 +34,6 @@ using kurvex::TGraphForm;
 namespace {
 
 using form_test::RecordingBoxes;
-
-// Files may not grow beyond a few bytes while it lives, which makes every longer write fail,
-// for root as for anyone.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
