@@ -13,6 +13,8 @@ packages=(
     # Qt 6 Widgets (libgl-dev: OpenGL headers Qt6Gui's CMake package looks for)
     qt6-base-dev
     libgl-dev
+    # fontconfig, which each program starts reading on a second thread while Qt starts
+    libfontconfig-dev
     # tests and benchmarks
     libgtest-dev
     libgmock-dev

@@ -48,7 +48,9 @@ export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb KQ_QUIT_AT_FIR
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
-commands=("$build/bin/startup_reference")
+# The one-label program in a window of its own size, then in one that covers the screen, as the
+# grapher's does: the second is the least any window of that size costs.
+commands=("$build/bin/startup_reference" "$build/bin/startup_reference --full-screen")
 for program in "${programs[@]}"; do commands+=("$build/bin/$program"); done
 hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" "${commands[@]}"
 
@@ -57,8 +59,8 @@ hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" 
 # the machine disturbs less.
 echo
 awk -F, 'NR == 2 { wall = $4; cpu = $5 + $6
-                   printf "%-18s %10s %6s %10s %6s\n", "program", "median ms", "ratio", "cpu ms",
+                   printf "%-32s %10s %6s %10s %6s\n", "program", "median ms", "ratio", "cpu ms",
                           "ratio" }
          NR >= 2 { n = split($1, path, "/")
-                   printf "%-18s %10.1f %6.2f %10.1f %6.2f\n", path[n], $4 * 1000, $4 / wall,
+                   printf "%-32s %10.1f %6.2f %10.1f %6.2f\n", path[n], $4 * 1000, $4 / wall,
                           ($5 + $6) * 1000, ($5 + $6) / cpu }' "$work/times.csv"

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "font_configuration_aside.h"
 #include "graph_form.h"
 
 namespace {
@@ -31,7 +32,9 @@ public:
 int main(int argc, char* argv[]) {
     if (const auto status = kq::AnswerOptionsOnly(argc, argv, kurvex::KurvexCommand()))
         return *status;
+    kq::FontConfigurationAside fonts;
     KurvexApplication application(argc, argv);
+    fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("Kurvex"));
     // The installed desktop entry, by which desktops match the window to its name and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.kurvex.Kurvex"));

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 #include "file_saving.h"
 #include "picture_printing.h"
@@ -61,12 +62,12 @@ PictureFormat FormatForFile(const QString& path, PictureFormat chosen) {
     return chosen;
 }
 
-PictureActions::PictureActions(QWidget* page, QWidget* view, const QImage& picture,
+PictureActions::PictureActions(QWidget* page, QWidget* view, PictureSource picture,
                                const DrawingRecord& drawing, WindowBoxes& boxes)
     : QObject(page),
       page_(page),
       view_(view),
-      picture_(picture),
+      picture_(std::move(picture)),
       drawing_(drawing),
       boxes_(boxes),
       askSaveTarget_(AskByFileDialog),
@@ -112,7 +113,7 @@ QAction* PictureActions::AddAction(const QString& text, const QList<QKeySequence
 }
 
 void PictureActions::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(picture_);
+    QGuiApplication::clipboard()->setImage(picture_());
 }
 
 void PictureActions::SavePictureAs() {
@@ -121,7 +122,7 @@ void PictureActions::SavePictureAs() {
     if (!target) return;
     RememberSaveFolder(kFolderKey, QFileInfo(target->path).absolutePath());
     const std::optional<QString> failure =
-        SavePicture(target->path, target->format, picture_, drawing_);
+        SavePicture(target->path, target->format, picture_(), drawing_);
     if (failure) {
         boxes_.ShowError(QStringLiteral("The picture could not be saved as %1: %2")
                              .arg(QDir::toNativeSeparators(target->path), *failure)
@@ -137,14 +138,15 @@ void PictureActions::PrintPicture() {
         boxes_.ShowError("The picture could not be printed.");
         return;
     }
-    PaintPictureScaled(painter, picture_, QRect(0, 0, device->width(), device->height()));
+    PaintPictureScaled(painter, picture_(), QRect(0, 0, device->width(), device->height()));
 }
 
 // A wide picture goes onto a page turned sideways, until the user chooses otherwise.
 QPaintDevice* PictureActions::ChoosePrinterByDialog(QWidget* parent) {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (picture_.width() > picture_.height())
+        const QImage& picture = picture_();
+        if (picture.width() > picture.height())
             printer_->setPageOrientation(QPageLayout::Landscape);
     }
     QPrintDialog dialog(printer_.get(), parent);

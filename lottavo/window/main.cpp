@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "err_handler.h"
+#include "font_configuration_aside.h"
 #include "lists_without_window.h"
 #include "owl_main.h"
 #include "qt_clipboard.h"
@@ -65,7 +66,9 @@ int main(int argc, char* argv[]) {
     // Taken before the application removes the options it knows: a failed start reports the
     // arguments as the program was called.
     const std::vector<const char*> arguments(argv, argv + argc);
+    kq::FontConfigurationAside fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     // The run ends when Quit has closed the generator's frame, not with the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     applyVersionInfo();

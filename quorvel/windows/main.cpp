@@ -5,6 +5,7 @@
 #include "app_info.h"
 #include "command_line.h"
 #include "desktop_launcher.h"
+#include "font_configuration_aside.h"
 #include "logo.h"
 #include "message_boxes.h"
 #include "registry.h"
@@ -15,7 +16,9 @@
 int main(int argc, char* argv[]) {
     if (const auto status = kq::AnswerOptionsOnly(argc, argv, quorvel::QuorvelCommand()))
         return *status;
+    kq::FontConfigurationAside fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     QApplication::setApplicationName(QString::fromUtf8(quorvel::kAppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(quorvel::VersionNumber()));
     QApplication::setWindowIcon(quorvel::ProgramIcon());
