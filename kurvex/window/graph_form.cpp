@@ -161,7 +161,6 @@ void TGraphForm::CreateControls() {
 
     Image1 = new PictureView(picture_);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->installEventFilter(this);
     tableModel_ = new TableModel(grapher_, this);
     TableGrid = new QTableView;
     TableGrid->setObjectName(QStringLiteral("TableGrid"));
@@ -196,8 +195,7 @@ void TGraphForm::CreateControls() {
     PageControl1->addTab(HelpSheet, QStringLiteral("Help"));
     PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     PageControl1->setCurrentWidget(HelpSheet);
-    new PictureActions(
-        GraphSheet, Image1, [this]() -> const QImage& { return MadePicture(); }, drawing_, *boxes_);
+    new PictureActions(GraphSheet, Image1, picture_, drawing_, *boxes_);
 
     StatusLine = new QLabel(this);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
@@ -276,32 +274,17 @@ void TGraphForm::FormCreate() {
 
     const int pictureHeight = std::max(1, layout_.windowHeight - kPageAreaMargin);
     grapher_.Resize(layout_.windowWidth, pictureHeight, layout_.windowHeight);
-    pictureSize_ = QSize(std::max(1, layout_.windowWidth), pictureHeight);
-    templateBitmap_ = QImage();
-    picture_ = QImage();
+    templateBitmap_ = QImage(std::max(1, layout_.windowWidth), pictureHeight, QImage::Format_RGB32);
+    templateBitmap_.fill(Qt::white);
+    // Shared until first drawn on (QImage copies on write): the start touches one blank
+    // picture, not two.
+    picture_ = templateBitmap_;
     drawing_.Clear();
     Image1->update();
     tableModel_->Refresh();
     TableGrid->horizontalHeader()->setDefaultSectionSize(layout_.tableColumnWidth);
     TableGrid->horizontalHeader()->resizeSection(0, layout_.tableColumnWidth);
     TableGrid->horizontalHeader()->resizeSection(1, layout_.tableColumnWidth);
-}
-
-const QImage& TGraphForm::MadePicture() const {
-    if (picture_.isNull()) {
-        templateBitmap_ = QImage(pictureSize_, QImage::Format_RGB32);
-        templateBitmap_.fill(Qt::white);
-        // Shared until first drawn on (QImage copies on write): one blank picture, not two.
-        picture_ = templateBitmap_;
-    }
-    return picture_;
-}
-
-// The picture is made before its view first shows or paints it.
-bool TGraphForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && (event->type() == QEvent::Show || event->type() == QEvent::Paint))
-        MadePicture();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TGraphForm::PlaceControls() {
@@ -380,7 +363,6 @@ void TGraphForm::GoButtonClick() {
 bool TGraphForm::RunGo(Boxes& boxes, std::optional<std::string>& failure) {
     GoProgress progress(this, clock_);
     runningGo_ = &progress;
-    MadePicture();
     QImageCanvas image(picture_);
     DrawingRecorder canvas(image, drawing_);
     Services services = MakeServices(canvas, &progress);
@@ -400,7 +382,6 @@ void TGraphForm::ClearButtonClick() {
     FormCreate();
     std::optional<std::string> failure;
     {
-        MadePicture();
         QImageCanvas image(picture_);
         DrawingRecorder canvas(image, drawing_);
         Services services = MakeServices(canvas);

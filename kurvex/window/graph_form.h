@@ -40,7 +40,7 @@ public:
     explicit TGraphForm(QSize screenSize = {}, WindowBoxes* boxes = nullptr);
     ~TGraphForm() override;
 
-    const QImage& Picture() const { return MadePicture(); }
+    const QImage& Picture() const { return picture_; }
     // Every drawing step on the picture since it was blank.
     const DrawingRecord& Drawing() const { return drawing_; }
     const Grapher& Logic() const { return grapher_; }
@@ -56,7 +56,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -65,7 +64,6 @@ private:
     void KeepOneTabStopInUnits();
     void FormCreate();
     void PlaceControls();
-    const QImage& MadePicture() const;
     MeasuredWidths MeasureWidths() const;
     Boxes ReadBoxes() const;
     void ShowBoxes(const Boxes& boxes);
@@ -77,11 +75,8 @@ private:
     WindowBoxes* boxes_;
     Layout layout_;
     Grapher grapher_;
-    // The blank picture is made when it is first shown or drawn on (MadePicture): a window
-    // that opens on its Help page need not write a screenful of white first.
-    QSize pictureSize_;
-    mutable QImage templateBitmap_;
-    mutable QImage picture_;
+    QImage templateBitmap_;
+    QImage picture_;
     DrawingRecord drawing_;
     GoProgress::Clock clock_;
     GoProgress* runningGo_ = nullptr;  // while a Go runs

@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
-#include <utility>
 
 #include "file_saving.h"
 #include "picture_printing.h"
@@ -62,12 +61,12 @@ PictureFormat FormatForFile(const QString& path, PictureFormat chosen) {
     return chosen;
 }
 
-PictureActions::PictureActions(QWidget* page, QWidget* view, PictureSource picture,
+PictureActions::PictureActions(QWidget* page, QWidget* view, const QImage& picture,
                                const DrawingRecord& drawing, WindowBoxes& boxes)
     : QObject(page),
       page_(page),
       view_(view),
-      picture_(std::move(picture)),
+      picture_(picture),
       drawing_(drawing),
       boxes_(boxes),
       askSaveTarget_(AskByFileDialog),
@@ -113,7 +112,7 @@ QAction* PictureActions::AddAction(const QString& text, const QList<QKeySequence
 }
 
 void PictureActions::CopyPicture() {
-    QGuiApplication::clipboard()->setImage(picture_());
+    QGuiApplication::clipboard()->setImage(picture_);
 }
 
 void PictureActions::SavePictureAs() {
@@ -122,7 +121,7 @@ void PictureActions::SavePictureAs() {
     if (!target) return;
     RememberSaveFolder(kFolderKey, QFileInfo(target->path).absolutePath());
     const std::optional<QString> failure =
-        SavePicture(target->path, target->format, picture_(), drawing_);
+        SavePicture(target->path, target->format, picture_, drawing_);
     if (failure) {
         boxes_.ShowError(QStringLiteral("The picture could not be saved as %1: %2")
                              .arg(QDir::toNativeSeparators(target->path), *failure)
@@ -138,15 +137,14 @@ void PictureActions::PrintPicture() {
         boxes_.ShowError("The picture could not be printed.");
         return;
     }
-    PaintPictureScaled(painter, picture_(), QRect(0, 0, device->width(), device->height()));
+    PaintPictureScaled(painter, picture_, QRect(0, 0, device->width(), device->height()));
 }
 
 // A wide picture goes onto a page turned sideways, until the user chooses otherwise.
 QPaintDevice* PictureActions::ChoosePrinterByDialog(QWidget* parent) {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const QImage& picture = picture_();
-        if (picture.width() > picture.height())
+        if (picture_.width() > picture_.height())
             printer_->setPageOrientation(QPageLayout::Landscape);
     }
     QPrintDialog dialog(printer_.get(), parent);

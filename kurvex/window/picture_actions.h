@@ -40,12 +40,9 @@ public:
     // Gives the device to print on, set up by the user; none when the user gives up.
     using ChoosePrinter = std::function<QPaintDevice*(QWidget* parent)>;
 
-    // Gives the picture, made blank if nothing has made it yet.
-    using PictureSource = std::function<const QImage&()>;
-
     // page: the Graph page, whose focus the shortcuts follow; view: the picture on it, showing
-    // what `picture` gives, which `drawing` made; boxes: where failures are shown.
-    PictureActions(QWidget* page, QWidget* view, PictureSource picture,
+    // `picture`, which `drawing` made; boxes: where failures are shown.
+    PictureActions(QWidget* page, QWidget* view, const QImage& picture,
                    const DrawingRecord& drawing, WindowBoxes& boxes);
     ~PictureActions() override;
 
@@ -74,7 +71,7 @@ private:
 
     QWidget* page_;
     QWidget* view_;
-    PictureSource picture_;
+    const QImage& picture_;
     const DrawingRecord& drawing_;
     WindowBoxes& boxes_;
     QAction *copy_ = nullptr, *save_ = nullptr, *print_ = nullptr;

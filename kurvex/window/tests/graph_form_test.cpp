@@ -496,24 +496,6 @@ private slots:
         QVERIFY(!Edit("MaxYEdit")->text().isEmpty());
     }
 
-    // The window opens on its Help page without writing a blank picture; the picture is made,
-    // blank and of the layout's size, when the Graph page shows it, and what the view paints
-    // is that picture.
-    void thePictureIsMadeWhenTheGraphPageShowsIt() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!form->HasTemplateBitmap());
-        auto* image = Find<QWidget>("Image1");
-        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("GraphSheet"));
-        QVERIFY(form->HasTemplateBitmap());
-        QCOMPARE(form->Picture().size(), QSize(1014, 660));
-        const QRect common(QPoint(0, 0), image->size().boundedTo(form->Picture().size()));
-        QVERIFY(!common.isEmpty());
-        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(common), form->Picture().copy(common));
-        QCOMPARE(NonWhitePixels(form->Picture()), 0);
-    }
-
     void exitClosesTheWindow() {
         form->show();
         Find<QPushButton>("ExitButton")->click();
