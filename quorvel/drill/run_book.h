@@ -20,7 +20,9 @@ struct RunResult {
 // The runs known after one was recorded, and why it could not be kept, if it could not.
 struct RecordedRuns {
     std::vector<FinishedRun> runs;  // every run read back, the new one last even when not kept
-    std::string problem;            // empty when the new run was kept
+    std::string problem;            // empty when the new run was kept; else the path and reason
+    std::string reason;             // the system's reason alone ("No space left on device")
+    std::string setAside;  // the name a damaged record was kept under, empty when none was
 };
 
 // Where the finished runs are kept between one day and the next.
