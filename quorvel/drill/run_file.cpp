@@ -102,10 +102,11 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
     } else {
         // The record as it stands, byte for byte, so columns of a later version stay; the new
         // line in the header's column order and with its line ends.
-        const bool ended = whole.bytes.back() == '\n';
-        const std::string_view separator = ended                        ? ""
-                                           : whole.bytes.back() == '\r' ? "\n"
-                                                                        : read.lineEnd;
+        // Views all: a conditional mixing texts and a string would make a temporary string.
+        const char last = whole.bytes.back();
+        const std::string_view separator = last == '\n'   ? std::string_view()
+                                           : last == '\r' ? std::string_view("\n")
+                                                          : std::string_view(read.lineEnd);
         Note(recorded, ReplaceWholeFile(file, {whole.bytes, separator, line}));
     }
     return recorded;
