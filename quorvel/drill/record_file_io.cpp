@@ -2,12 +2,16 @@
 #include "record_file_io.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace quorvel {
 namespace {
@@ -15,8 +19,11 @@ namespace {
 // Years of daily runs take a few hundred kilobytes; anything far beyond is no record.
 constexpr std::size_t kMostBytes = 16 << 20;
 
-std::string Failure(const std::filesystem::path& path, int error) {
-    return path.string() + ": " + std::strerror(error);
+// Linux follows no more links than this in one path either.
+constexpr int kMostLinks = 40;
+
+FileProblem Failure(const std::filesystem::path& path, int error) {
+    return {path.string(), std::strerror(error)};
 }
 
 // Closes the descriptor when it goes.
@@ -27,11 +34,17 @@ struct Descriptor {
     }
 };
 
+// False with errno set when not every byte could be written; a write that takes nothing is
+// taken as a full disk.
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -43,11 +56,29 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+// A new file beside `file` named "<file>.new-XXXXXX", made with `mode` less the umask, its
+// descriptor in `fd`; empty with errno set when none could be made.
+std::string NewFileBeside(const std::filesystem::path& file, mode_t mode, int& fd) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = file.string() + ".new-";
+        for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return name;
+        if (errno != EEXIST) return {};
+    }
+    errno = EEXIST;
+    return {};
 }
 
 }  // namespace
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
 
 WholeFile ReadWholeFile(const std::filesystem::path& file) {
     WholeFile whole;
@@ -56,27 +87,61 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
         if (errno == ENOENT) return whole;
         return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
     }
-    char buffer[1 << 14];
+    // Read in one go where the size is known; the loop still takes a file that grows meanwhile.
+    struct stat status {};
+    const std::size_t expected =
+        ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    std::size_t size = 0;
+    whole.bytes.resize(std::min(expected, kMostBytes + 1) + 1);
     for (;;) {
-        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        if (size == whole.bytes.size()) whole.bytes.resize(size * 2);
+        const ssize_t got = ::read(in.fd, whole.bytes.data() + size, whole.bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
         if (got == 0) break;
-        if (whole.bytes.size() > kMostBytes) {
-            return {WholeFile::State::Unreadable, {}, file.string() + ": too large for a record"};
+        size += static_cast<std::size_t>(got);
+        if (size > kMostBytes) {
+            return {WholeFile::State::Unreadable, {}, {file.string(), "too large for a record"}};
         }
-        whole.bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    whole.bytes.resize(size);
     whole.state = WholeFile::State::Read;
     return whole;
 }
 
-std::string ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::string temporary = file.string() + ".new-XXXXXX";
-    const Descriptor out{::mkostemp(temporary.data(), O_CLOEXEC)};
-    if (out.fd < 0) return Failure(FolderOf(file), errno);
-    if (!WriteAll(out.fd, bytes) || ::fsync(out.fd) != 0 ||
-        ::rename(temporary.c_str(), file.c_str()) != 0) {
+LinkEnd FollowLinks(const std::filesystem::path& name) {
+    std::filesystem::path at = name;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        // A name that is not there (yet) ends the chain; so does one that cannot be looked at,
+        // which reading it then reports.
+        if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return {at, {}};
+        if (links == kMostLinks) return {name, Failure(name, ELOOP)};
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(at.c_str(), target, sizeof target);
+        if (length < 0 || length == sizeof target) {
+            return {name, Failure(at, length < 0 ? errno : ENAMETOOLONG)};
+        }
+        const std::filesystem::path next(std::string(target, static_cast<std::size_t>(length)));
+        at = next.is_absolute() ? next : FolderOf(at) / next;
+    }
+}
+
+FileProblem ReplaceWholeFile(const std::filesystem::path& file,
+                             std::initializer_list<std::string_view> pieces) {
+    // The file's mode is given to the new one before any byte is in it; a first file gets what
+    // any new file gets here.
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    int fd = -1;
+    const std::string temporary = NewFileBeside(file, replacing ? 0600 : 0666, fd);
+    if (temporary.empty()) return Failure(FolderOf(file), errno);
+    const Descriptor out{fd};
+    if (replacing) ::fchmod(out.fd, old.st_mode & 07777);  // a file system without modes keeps its
+
+    bool written = true;
+    for (std::string_view piece : pieces) written = written && WriteAll(out.fd, piece);
+    if (!written || ::fsync(out.fd) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         return Failure(file, error);
@@ -85,7 +150,7 @@ std::string ReplaceWholeFile(const std::filesystem::path& file, std::string_view
     return {};
 }
 
-std::string RenameWithoutReplacing(const std::filesystem::path& from,
+FileProblem RenameWithoutReplacing(const std::filesystem::path& from,
                                    const std::filesystem::path& to, bool& taken) {
     taken = false;
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {

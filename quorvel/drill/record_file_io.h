@@ -2,31 +2,55 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace quorvel {
 
-// The file operations a record needs, each reporting its failure as a line of text (the path
-// and the system's reason), empty on success.
+// The file operations a record needs, each reporting its failure as the path it concerns and
+// the system's reason.
+
+struct FileProblem {
+    std::string path;
+    std::string reason;  // empty when nothing failed
+
+    bool Failed() const { return !reason.empty(); }
+    // "path: reason", or the reason alone when no path is known.
+    std::string Line() const { return path.empty() ? reason : path + ": " + reason; }
+};
 
 struct WholeFile {
     enum class State { Missing, Read, Unreadable };
     State state = State::Missing;
     std::string bytes;    // all of them, only when Read
-    std::string problem;  // why, when Unreadable
+    FileProblem problem;  // why, when Unreadable
 };
 
 // Everything in `file`, or why not; a read that fails part way returns nothing of it.
 WholeFile ReadWholeFile(const std::filesystem::path& file);
 
-// Puts `bytes` in place of `file` at once: written to a new file in the same folder, synced and
-// renamed over it. On failure the old file is untouched and the new one removed.
-std::string ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+// The file a name stands for: the name itself, or where its chain of symbolic links ends, which
+// need not exist yet. A chain too long or looping is a problem (ELOOP).
+struct LinkEnd {
+    std::filesystem::path file;
+    FileProblem problem;
+};
+LinkEnd FollowLinks(const std::filesystem::path& name);
+
+// Puts the joined `pieces` in place of `file` at once: written to a new file in the same folder,
+// synced and renamed over it. The new file keeps the permission bits of the one it replaces, or
+// follows the umask when there was none. On failure the old file is untouched and the new one
+// removed. `file` itself is replaced: pass where its links end.
+FileProblem ReplaceWholeFile(const std::filesystem::path& file,
+                             std::initializer_list<std::string_view> pieces);
 
 // Renames `from` to `to` unless `to` exists. `taken` tells that it did.
-std::string RenameWithoutReplacing(const std::filesystem::path& from,
+FileProblem RenameWithoutReplacing(const std::filesystem::path& from,
                                    const std::filesystem::path& to, bool& taken);
+
+// The folder `file` is in, "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
 
 // Holds the folder's lock while it lives, so two programs recording at once take turns.
 class FolderLock {

@@ -14,17 +14,23 @@ std::filesystem::path AsideName(const std::filesystem::path& file, const std::st
                                 int attempt) {
     std::string name = file.stem().string() + "-damaged-" + date;
     if (attempt > 1) name.append(1, '-').append(std::to_string(attempt));
-    return file.parent_path() / (name + file.extension().string());
+    return FolderOf(file) / (name + file.extension().string());
 }
 
-// Renames a record that may not be written over out of the way, keeping every byte of it.
-std::string PutAside(const std::filesystem::path& file, const std::string& date) {
+// Renames a record that may not be written over out of the way, keeping every byte of it, and
+// gives the name it now has.
+FileProblem PutAside(const std::filesystem::path& file, const std::string& date,
+                     std::string& asideName) {
     constexpr int kAttempts = 100;
-    std::string problem;
+    FileProblem problem;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         bool taken = false;
-        problem = RenameWithoutReplacing(file, AsideName(file, date, attempt), taken);
-        if (!taken) return problem;
+        const std::filesystem::path aside = AsideName(file, date, attempt);
+        problem = RenameWithoutReplacing(file, aside, taken);
+        if (!taken) {
+            if (!problem.Failed()) asideName = aside.filename().string();
+            return problem;
+        }
     }
     return problem;
 }
@@ -33,6 +39,11 @@ std::string RecordOf(const std::vector<FinishedRun>& runs) {
     std::string text(kRunRecordHeader);
     for (const FinishedRun& run : runs) text += RunRecordLine(run);
     return text;
+}
+
+void Note(RecordedRuns& recorded, const FileProblem& problem) {
+    recorded.problem = problem.Line();
+    recorded.reason = problem.reason;
 }
 
 }  // namespace
@@ -52,37 +63,52 @@ FileRunBook::FileRunBook(std::filesystem::path file, std::function<std::string()
     : file_(std::move(file)), now_(std::move(now)) {}
 
 RecordedRuns FileRunBook::Record(const RunResult& result) {
-    const FinishedRun run{now_(), result.band, result.seconds, result.missed};
+    FinishedRun run{now_(), result.band, result.seconds, result.missed};
     RecordedRuns recorded;
     if (file_.empty()) {
         recorded.runs = {run};
-        recorded.problem = "there is no folder to keep the record in";
+        Note(recorded, {{}, "there is no folder to keep the record in"});
         return recorded;
     }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    const FolderLock lock(file_.parent_path());
-
-    const WholeFile whole = ReadWholeFile(file_);
-    const ReadRecord read =
-        whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes) : ReadRecord{};
-    recorded.runs = read.runs;
-    recorded.runs.push_back(run);
-
-    std::string next;
-    if (whole.state == WholeFile::State::Unreadable || read.damagedLines > 0) {
-        recorded.problem = PutAside(file_, run.when.substr(0, 10));
-        if (!recorded.problem.empty()) return recorded;
-        next = RecordOf(recorded.runs);
-    } else if (!read.headed) {  // empty, or blank lines only
-        next = RecordOf(recorded.runs);
-    } else {
-        // The record as it stands, byte for byte, so columns of a later version stay.
-        next = whole.bytes;
-        if (next.back() != '\n') next += '\n';
-        next += RunRecordLine(run);
+    // A record kept elsewhere through a link is replaced where it is, and the link stays.
+    const LinkEnd end = FollowLinks(file_);
+    if (end.problem.Failed()) {
+        recorded.runs = {run};
+        Note(recorded, end.problem);
+        return recorded;
     }
-    recorded.problem = ReplaceWholeFile(file_, next);
+    const std::filesystem::path& file = end.file;
+    const FolderLock lock(FolderOf(file));
+
+    const WholeFile whole = ReadWholeFile(file);
+    ReadRecord read =
+        whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes) : ReadRecord{};
+    const std::string date = run.when.substr(0, 10);
+    std::string line = read.headed ? RunRecordLine(run, read.columns, read.lineEnd) : "";
+    recorded.runs = std::move(read.runs);
+    recorded.runs.push_back(std::move(run));
+
+    if (whole.state == WholeFile::State::Unreadable || read.damagedLines > 0) {
+        const FileProblem aside = PutAside(file, date, recorded.setAside);
+        if (aside.Failed()) {
+            Note(recorded, aside);
+            return recorded;
+        }
+        Note(recorded, ReplaceWholeFile(file, {RecordOf(recorded.runs)}));
+    } else if (!read.headed) {  // missing, empty, or blank lines only
+        Note(recorded, ReplaceWholeFile(file, {RecordOf(recorded.runs)}));
+    } else {
+        // The record as it stands, byte for byte, so columns of a later version stay; the new
+        // line in the header's column order and with its line ends.
+        // Views all: a conditional mixing texts and a string would make a temporary string.
+        const char last = whole.bytes.back();
+        const std::string_view separator = last == '\n'   ? std::string_view()
+                                           : last == '\r' ? std::string_view("\n")
+                                                          : std::string_view(read.lineEnd);
+        Note(recorded, ReplaceWholeFile(file, {whole.bytes, separator, line}));
+    }
     return recorded;
 }
 

@@ -16,7 +16,9 @@ std::string LocalDateTimeNow();
 // beside it, synced, then renamed over it), so a crash or a full disk leaves the old record
 // whole. A record that cannot be read, or has damaged lines, is never written over: it is
 // renamed aside with the date ("runs-damaged-2026-12-12.csv") and a new one begun with the runs
-// that could be read.
+// that could be read. A record name that is a symbolic link is followed: the file it leads to is
+// replaced, or renamed aside, in its own folder, so the link goes on working; the replaced file
+// keeps its permission bits.
 class FileRunBook : public RunBook {
 public:
     explicit FileRunBook(std::filesystem::path file,

@@ -3,85 +3,116 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstring>
+#include <deque>
 #include <optional>
 
 namespace quorvel {
 namespace {
 
-using Fields = std::vector<std::string>;
+// The columns this version reads and writes, in the order of its own header.
+struct Column {
+    std::string_view name;
+    std::string (*text)(const FinishedRun&);
+};
+constexpr std::array<Column, 4> kColumns{{
+    {"when", [](const FinishedRun& run) { return run.when; }},
+    {"band", [](const FinishedRun& run) { return std::to_string(run.band); }},
+    {"seconds", [](const FinishedRun& run) { return std::to_string(run.seconds); }},
+    {"missed", [](const FinishedRun& run) { return std::to_string(run.missed); }},
+}};
+enum ColumnIndex : std::size_t { kWhen, kBand, kSeconds, kMissed };
+
+using Fields = std::vector<std::string_view>;
 
 // Reads CSV records one at a time, a line each. A record whose quotes are not closed on its line,
-// or that has text after a closing quote, is marked damaged and ends at that line's end, so one
-// stray quote cannot swallow the lines after it.
+// or that has text after a closing quote, is damaged and ends at that line's end, so one stray
+// quote cannot swallow the lines after it. Fields are views into the text, or into the reader
+// for a quoted field with doubled quotes, valid until the next record is read.
 class CsvRecords {
 public:
     explicit CsvRecords(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return at_ >= text_.size(); }
 
-    // The next record's fields; `damaged` tells whether they could be read as CSV.
-    Fields Next(bool& damaged) {
-        Fields fields(1);
-        damaged = false;
-        while (at_ < text_.size()) {
-            const char c = text_[at_];
-            if (c == '\n') {
-                ++at_;
-                break;
-            }
-            if (c == '"') {
-                // Quotes open a field or are not CSV.
-                if (!fields.back().empty() || !ReadQuoted(fields.back())) {
-                    damaged = true;
-                    SkipLine();
-                    break;
-                }
-                continue;
-            }
-            ++at_;
-            if (c == ',') {
-                fields.emplace_back();
-            } else if (c != '\r' || (at_ < text_.size() && text_[at_] != '\n')) {
-                fields.back() += c;
-            }
+    // The next record's fields; false when they could not be read as CSV. `crlf` tells that
+    // its line ended with a carriage return, which is no part of the last field.
+    bool Next(Fields& fields, bool& crlf) {
+        const char* start = text_.data() + at_;
+        const void* newline = std::memchr(start, '\n', text_.size() - at_);
+        std::string_view line(
+            start, newline ? static_cast<const char*>(newline) - start : text_.size() - at_);
+        at_ += line.size() + 1;
+        crlf = !line.empty() && line.back() == '\r';
+        if (crlf) line.remove_suffix(1);
+        fields.clear();
+        if (line.find('"') == std::string_view::npos) {
+            SplitPlain(line, fields);
+            return true;
         }
-        return fields;
+        return SplitQuoted(line, fields);
     }
 
 private:
-    // Reads "..." with "" for a quote, leaving the position after the closing quote; false when
-    // the field is not closed on its line or is followed by more than a comma or a line's end.
-    bool ReadQuoted(std::string& field) {
-        const std::size_t lineEnd = std::min(text_.find('\n', at_), text_.size());
-        std::size_t at = at_ + 1;
-        std::string value;
+    static void SplitPlain(std::string_view line, Fields& fields) {
         for (;;) {
-            const std::size_t quote = text_.find('"', at);
-            if (quote >= lineEnd) return false;
-            value.append(text_.substr(at, quote - at));
+            const std::size_t comma = line.find(',');
+            fields.push_back(line.substr(0, comma));
+            if (comma == std::string_view::npos) return;
+            line.remove_prefix(comma + 1);
+        }
+    }
+
+    // Quotes open a field or are not CSV: "..." with "" for a quote, then a comma or the end.
+    bool SplitQuoted(std::string_view line, Fields& fields) {
+        unquoted_.clear();
+        for (;;) {
+            if (line.empty() || line[0] != '"') {
+                const std::size_t comma = line.find(',');
+                const std::string_view field = line.substr(0, comma);
+                if (field.find('"') != std::string_view::npos) return false;
+                fields.push_back(field);
+                if (comma == std::string_view::npos) return true;
+                line.remove_prefix(comma + 1);
+                continue;
+            }
+            const std::optional<std::size_t> end = ReadQuoted(line, fields);
+            if (!end) return false;
+            line.remove_prefix(*end);
+            if (line.empty()) return true;
+            if (line[0] != ',') return false;
+            line.remove_prefix(1);
+        }
+    }
+
+    // The quoted field at the start of `line` added to `fields`; how far it reaches, none when
+    // it is not closed.
+    std::optional<std::size_t> ReadQuoted(std::string_view line, Fields& fields) {
+        std::size_t quote = line.find('"', 1);
+        if (quote == std::string_view::npos) return std::nullopt;
+        if (quote + 1 >= line.size() || line[quote + 1] != '"') {
+            fields.push_back(line.substr(1, quote - 1));
+            return quote + 1;
+        }
+        std::string& value = unquoted_.emplace_back(line.substr(1, quote));
+        for (std::size_t at = quote + 2;;) {
+            quote = line.find('"', at);
+            if (quote == std::string_view::npos) return std::nullopt;
+            value.append(line.substr(at, quote - at));
             at = quote + 1;
-            if (at < lineEnd && text_[at] == '"') {
+            if (at < line.size() && line[at] == '"') {
                 value += '"';
                 ++at;
                 continue;
             }
-            break;
+            fields.push_back(value);
+            return at;
         }
-        const std::string_view rest = text_.substr(at, lineEnd - at);
-        if (!rest.empty() && rest[0] != ',' && rest != "\r") return false;
-        field = std::move(value);
-        at_ = at;
-        return true;
-    }
-
-    void SkipLine() {
-        const std::size_t end = text_.find('\n', at_);
-        at_ = end == std::string_view::npos ? text_.size() : end + 1;
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::deque<std::string> unquoted_;  // stays put while it grows, so views into it hold
 };
 
 bool IsBlank(const Fields& fields) {
@@ -89,13 +120,19 @@ bool IsBlank(const Fields& fields) {
            std::all_of(fields[0].begin(), fields[0].end(), [](char c) { return c == ' '; });
 }
 
+// Decimal digits, at most nine, up to `most`. A minus sign is taken before zeros only, the one
+// negative text that reads as no negative number.
 std::optional<int> WholeNumber(std::string_view text, int most) {
     if (text.empty() || text.size() > 9) return std::nullopt;
+    const bool minus = text[0] == '-';
+    if (minus) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > most) {
-        return std::nullopt;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
     }
+    if ((minus && value != 0) || value > most) return std::nullopt;
     return value;
 }
 
@@ -126,67 +163,111 @@ bool IsLocalDateTime(std::string_view text) {
     });
 }
 
-// Where the header puts each of the four columns this version reads.
-struct Columns {
-    std::size_t when, band, seconds, missed;
+// Where a header puts each of this version's columns: the first column of that name.
+using Columns = std::array<std::size_t, kColumns.size()>;
 
-    std::size_t Needed() const { return std::max({when, band, seconds, missed}) + 1; }
-};
-
-std::optional<Columns> FindColumns(const Fields& header) {
-    const auto column = [&](std::string_view name) -> std::optional<std::size_t> {
-        const auto found = std::find(header.begin(), header.end(), name);
+template <typename Names>
+std::optional<Columns> FindColumns(const Names& header) {
+    Columns columns{};
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        const auto found = std::find(header.begin(), header.end(), kColumns[i].name);
         if (found == header.end()) return std::nullopt;
-        return static_cast<std::size_t>(found - header.begin());
-    };
-    const auto when = column("when"), band = column("band"), seconds = column("seconds"),
-               missed = column("missed");
-    if (!when || !band || !seconds || !missed) return std::nullopt;
-    return Columns{*when, *band, *seconds, *missed};
+        columns[i] = static_cast<std::size_t>(found - header.begin());
+    }
+    return columns;
 }
 
 // Far above anything a run can reach, low enough that no sum of them overflows.
 constexpr int kMostCount = 1'000'000;
 
 std::optional<FinishedRun> ReadRun(const Fields& fields, const Columns& columns) {
-    if (fields.size() < columns.Needed() || !IsLocalDateTime(fields[columns.when])) {
+    if (fields.size() <= *std::max_element(columns.begin(), columns.end()) ||
+        !IsLocalDateTime(fields[columns[kWhen]])) {
         return std::nullopt;
     }
-    const auto band = WholeNumber(fields[columns.band], kMostCount);
-    const auto seconds = WholeNumber(fields[columns.seconds], kMostCount);
-    const auto missed = WholeNumber(fields[columns.missed], kMostCount);
+    const auto band = WholeNumber(fields[columns[kBand]], kMostCount);
+    const auto seconds = WholeNumber(fields[columns[kSeconds]], kMostCount);
+    const auto missed = WholeNumber(fields[columns[kMissed]], kMostCount);
     if (!band || *band == 0 || !seconds || !missed) return std::nullopt;
-    return FinishedRun{fields[columns.when], *band, *seconds, *missed};
+    return FinishedRun{std::string(fields[columns[kWhen]]), *band, *seconds, *missed};
+}
+
+// A field as CSV: quoted, its quotes doubled, when it holds a separator, a quote or a line end.
+void AppendField(std::string& line, const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        line += field;
+        return;
+    }
+    line += '"';
+    for (char c : field) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// A room for the runs of a record, guessed from its lines; no run line is shorter than this.
+constexpr std::size_t kShortestRunLine = 26;
+
+std::size_t RunsAtMost(std::string_view text) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return std::min(lines, text.size() / kShortestRunLine + 1);
 }
 
 }  // namespace
 
 std::string RunRecordLine(const FinishedRun& run) {
-    // The date is digits and signs, the rest numbers: nothing in a line ever needs quotes.
-    return run.when + ',' + std::to_string(run.band) + ',' + std::to_string(run.seconds) + ',' +
-           std::to_string(run.missed) + '\n';
+    static const std::vector<std::string> kOwnColumns = [] {
+        std::vector<std::string> names;
+        for (const Column& column : kColumns) names.emplace_back(column.name);
+        return names;
+    }();
+    return RunRecordLine(run, kOwnColumns, "\n");
+}
+
+std::string RunRecordLine(const FinishedRun& run, const std::vector<std::string>& columns,
+                          std::string_view lineEnd) {
+    std::vector<std::string> fields(columns.size());
+    for (const Column& column : kColumns) {
+        const auto found = std::find(columns.begin(), columns.end(), column.name);
+        if (found != columns.end()) fields[found - columns.begin()] = column.text(run);
+    }
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ',';
+        AppendField(line, fields[i]);
+    }
+    line += lineEnd;
+    return line;
 }
 
 ReadRecord ReadRunRecord(std::string_view text) {
     ReadRecord read;
+    read.runs.reserve(RunsAtMost(text));
     CsvRecords records(text);
     std::optional<Columns> columns;
     bool headerSeen = false;
+    Fields fields;
     while (!records.AtEnd()) {
-        bool damaged = false;
-        const Fields fields = records.Next(damaged);
+        bool crlf = false;
+        const bool damaged = !records.Next(fields, crlf);
         if (!damaged && IsBlank(fields)) continue;
         if (!headerSeen) {
             headerSeen = true;
             if (!damaged) columns = FindColumns(fields);
             read.headed = columns.has_value();
-            if (!columns) ++read.damagedLines;
+            if (!columns) {
+                ++read.damagedLines;
+                continue;
+            }
+            read.columns.assign(fields.begin(), fields.end());
+            if (crlf) read.lineEnd = "\r\n";
             continue;
         }
-        const std::optional<FinishedRun> run =
+        std::optional<FinishedRun> run =
             damaged || !columns ? std::nullopt : ReadRun(fields, *columns);
         if (run) {
-            read.runs.push_back(*run);
+            read.runs.push_back(std::move(*run));
         } else {
             ++read.damagedLines;
         }

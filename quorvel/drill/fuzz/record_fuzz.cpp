@@ -24,5 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const quorvel::ReadRecord again = quorvel::ReadRunRecord(stored);
     if (again.runs != read.runs || again.damagedLines != 0 || !again.headed) std::abort();
+
+    // A run added under the header found, in its columns' order, reads back after the others
+    // and spoils no line.
+    if (!read.headed) return 0;
+    const quorvel::FinishedRun added{"2026-12-12T17:20:05", 12, 192, 3};
+    std::string appended(text);
+    if (!appended.empty() && appended.back() != '\n') {
+        appended += appended.back() == '\r' ? "\n" : read.lineEnd;
+    }
+    appended += quorvel::RunRecordLine(added, read.columns, read.lineEnd);
+    quorvel::ReadRecord grown = quorvel::ReadRunRecord(appended);
+    if (grown.runs.empty() || grown.runs.back() != added ||
+        grown.damagedLines != read.damagedLines || grown.columns != read.columns) {
+        std::abort();
+    }
+    grown.runs.pop_back();
+    if (grown.runs != read.runs) std::abort();
     return 0;
 }

@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "run_printing.h"
+#include "row_name.h"
+#include "run_file_fixture.h"
 
 namespace quorvel {
 namespace {
@@ -23,55 +21,11 @@ namespace fs = std::filesystem;
 
 const std::string kHeader(kRunRecordHeader);
 
-// A private folder for each test, the record "runs.csv" inside it, and a book on it whose clock
-// reads whatever the test sets.
-class FileRunBookTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorvel-runs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "Quorvel" / "runs.csv";
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::permissions(file_.parent_path(), fs::perms::owner_all, error);
-        fs::remove_all(folder_, error);
-    }
-
-    RecordedRuns Record(int band, int seconds, int missed = 0) {
-        FileRunBook book(file_, [this] { return now_; });
-        return book.Record({band, seconds, missed});
-    }
-
-    void Write(const fs::path& path, const std::string& bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    static std::string Contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    // The names in the record's folder, sorted.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder_;
-    fs::path file_;
-    std::string now_ = "2026-12-12T17:20:05";
-};
-
 TEST_F(FileRunBookTest, TheFirstRunBeginsTheRecordTheNextAreAddedToIt) {
     RecordedRuns first = Record(12, 192, 3);
     EXPECT_EQ(first.problem, "");
+    EXPECT_EQ(first.reason, "");
+    EXPECT_EQ(first.setAside, "");
     EXPECT_EQ(first.runs, (std::vector<FinishedRun>{{now_, 12, 192, 3}}));
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3\n");
 
@@ -83,16 +37,6 @@ TEST_F(FileRunBookTest, TheFirstRunBeginsTheRecordTheNextAreAddedToIt) {
     EXPECT_EQ(Contents(file_),
               kHeader + "2026-12-12T17:20:05,12,192,3\n2026-12-13T08:00:00,5,61,0\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));  // no temporary file left
-}
-
-TEST_F(FileRunBookTest, ALaterVersionsRecordIsKeptByteForByte) {
-    const std::string later =
-        "when,band,seconds,missed,hints\r\n2026-12-10T09:00:00,5,100,1,\"7 X 8, 6 X 9\"";
-    Write(file_, later);
-    const RecordedRuns recorded = Record(5, 90);
-    EXPECT_EQ(recorded.problem, "");
-    EXPECT_EQ(recorded.runs.size(), 2u);
-    EXPECT_EQ(Contents(file_), later + "\n2026-12-12T17:20:05,5,90,0\n");
 }
 
 TEST_F(FileRunBookTest, AnEmptyRecordIsBegunAgain) {
@@ -107,6 +51,8 @@ TEST_F(FileRunBookTest, ADamagedRecordIsPutAsideWholeAndANewOneBegunWithWhatCoul
     Write(file_, damaged);
     const RecordedRuns recorded = Record(5, 90);
     EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(recorded.reason, "");
+    EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12.csv");
     EXPECT_EQ(recorded.runs.size(), 3u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs-damaged-2026-12-12.csv", "runs.csv"}));
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12.csv"), damaged);
@@ -118,7 +64,9 @@ TEST_F(FileRunBookTest, AnAsideNameAlreadyTakenIsNeverWrittenOver) {
     Write(file_.parent_path() / "runs-damaged-2026-12-12.csv", "first");
     Write(file_.parent_path() / "runs-damaged-2026-12-12-2.csv", "second");
     Write(file_, "garbage\n");
-    EXPECT_EQ(Record(12, 300).problem, "");
+    const RecordedRuns recorded = Record(12, 300);
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12-3.csv");
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12.csv"), "first");
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12-2.csv"), "second");
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12-3.csv"), "garbage\n");
@@ -130,6 +78,7 @@ TEST_F(FileRunBookTest, ARecordThatCannotBeReadIsPutAsideUntouched) {
     fs::create_directories(file_ / "inside");
     const RecordedRuns recorded = Record(5, 90);
     EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12.csv");
     EXPECT_EQ(recorded.runs, (std::vector<FinishedRun>{{now_, 5, 90, 0}}));
     EXPECT_TRUE(fs::is_directory(file_.parent_path() / "runs-damaged-2026-12-12.csv" / "inside"));
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0\n");
@@ -148,7 +97,9 @@ TEST_F(FileRunBookTest, AFullDiskLeavesTheOldRecordWholeAndTheChildStillGetsTheR
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_NE(recorded.problem.find("runs.csv"), std::string::npos) << recorded.problem;
+    EXPECT_EQ(recorded.problem, file_.string() + ": File too large");
+    EXPECT_EQ(recorded.reason, "File too large");
+    EXPECT_EQ(recorded.setAside, "");
     EXPECT_EQ(recorded.runs.size(), 2u);
     EXPECT_EQ(Contents(file_), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
@@ -158,6 +109,7 @@ TEST_F(FileRunBookTest, NoFolderToKeepItInStillGivesTheRun) {
     FileRunBook book(fs::path(), [this] { return now_; });
     const RecordedRuns recorded = book.Record({5, 90, 2});
     EXPECT_FALSE(recorded.problem.empty());
+    EXPECT_EQ(recorded.reason, recorded.problem);  // there is no path to name
     EXPECT_EQ(recorded.runs, (std::vector<FinishedRun>{{now_, 5, 90, 2}}));
 }
 
@@ -169,39 +121,104 @@ TEST_F(FileRunBookTest, AReadOnlyFolderLeavesTheRecordAsItWasAndTheChildStillGet
     ::chmod(folder_.c_str(), 0755);
     ::chmod(file_.parent_path().c_str(), 0555);
     ::chmod(file_.c_str(), 0644);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
+    const std::string report = InChild([this] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
         const RecordedRuns recorded = Record(5, 90);
-        const std::string report = std::to_string(recorded.runs.size()) + "\n" + recorded.problem;
-        const bool written = ::write(pipeEnds[1], report.data(), report.size()) ==
-                             static_cast<ssize_t>(report.size());
-        ::_exit(written ? 0 : 4);
-    }
-    ::close(pipeEnds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
+               recorded.problem;
+    });
 
     std::istringstream lines(report);
-    std::string count, problem;
+    std::string count, reason, problem;
     std::getline(lines, count);
+    std::getline(lines, reason);
     std::getline(lines, problem);
     EXPECT_EQ(count, "2");
+    EXPECT_EQ(reason, "Permission denied");
     EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
     EXPECT_EQ(Contents(file_), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
+
+// A write beyond the file size limit fails with EFBIG, as it does in the programs, which ignore
+// SIGXFSZ; the limit holds only in a child process.
+TEST_F(FileRunBookTest, AWriteBeyondTheSizeLimitLeavesTheOldRecordWholeAndNoTemporaryFile) {
+    const std::string before = kHeader + std::string("2026-12-10T09:00:00,5,100,1\n");
+    Write(file_, before);
+    const std::string report = InChild([this, &before] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited{};
+        getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = before.size() + 5;
+        if (setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(3);
+        const RecordedRuns recorded = Record(5, 90);
+        return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
+               recorded.problem;
+    });
+
+    std::istringstream lines(report);
+    std::string count, reason, problem;
+    std::getline(lines, count);
+    std::getline(lines, reason);
+    std::getline(lines, problem);
+    EXPECT_EQ(count, "2");
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(problem, file_.string() + ": File too large");
+    EXPECT_EQ(Contents(file_), before);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
+}
+
+// A record a later version began: its header names the columns in its own order, with columns
+// this version does not know.
+struct LaterHeaderCase {
+    std::string name;
+    std::string before;  // the record as the later version left it
+    std::string first;   // what the first run adds to it
+    std::string second;  // what the second run adds after that
+};
+
+class LaterHeaderTest : public FileRunBookTest,
+                        public ::testing::WithParamInterface<LaterHeaderCase> {};
+
+TEST_P(LaterHeaderTest, NewRunsAreWrittenInTheHeadersOrderAndTheRecordStaysWhole) {
+    const LaterHeaderCase& row = GetParam();
+    Write(file_, row.before);
+    const RecordedRuns first = Record(5, 90);
+    EXPECT_EQ(first.problem, "");
+    EXPECT_EQ(Contents(file_), row.before + row.first);
+
+    now_ = "2026-12-13T04:17:01";
+    const RecordedRuns second = Record(12, 300, 2);
+    EXPECT_EQ(second.problem, "");
+    EXPECT_EQ(second.setAside, "");
+    EXPECT_EQ(second.runs.size(), first.runs.size() + 1);
+    EXPECT_EQ(second.runs.end()[-2], (FinishedRun{"2026-12-12T17:20:05", 5, 90, 0}));
+    EXPECT_EQ(second.runs.back(), (FinishedRun{now_, 12, 300, 2}));
+    EXPECT_EQ(Contents(file_), row.before + row.first + row.second);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LaterHeaderTest,
+    ::testing::Values(
+        LaterHeaderCase{"moved and added columns",
+                        "seconds,when,device,missed,band,stars\n"
+                        "100,2026-12-08T09:00:00,tablet,1,5,2\n"
+                        "95,2026-12-09T09:00:00,,0,5,3\n"
+                        "250,2026-12-10T09:00:00,tablet,4,12,1\n"
+                        "90,2026-12-11T09:00:00,laptop,0,5,3\n",
+                        "90,2026-12-12T17:20:05,,0,5,\n", "300,2026-12-13T04:17:01,,2,12,\n"},
+        LaterHeaderCase{"CRLF line ends, no end of line after the last",
+                        "when,band,seconds,missed,hints\r\n"
+                        "2026-12-10T09:00:00,5,100,1,\"7 X 8, 6 X 9\"",
+                        "\r\n2026-12-12T17:20:05,5,90,0,\r\n", "2026-12-13T04:17:01,12,300,2,\r\n"},
+        LaterHeaderCase{"quoted column names",
+                        "\"missed\",\"note, long\",\"when\",band,\"seconds\"\r\n",
+                        "0,,2026-12-12T17:20:05,5,90\r\n", "2,,2026-12-13T04:17:01,12,300\r\n"},
+        LaterHeaderCase{"a column named twice keeps its first place",
+                        "when,band,seconds,missed,band\n", "2026-12-12T17:20:05,5,90,0,\n",
+                        "2026-12-13T04:17:01,12,300,2,\n"}),
+    NamedBy<&LaterHeaderCase::name>());
 
 }  // namespace
 }  // namespace quorvel

@@ -25,6 +25,54 @@ TEST(RunRecordLine, ReadsBackAsTheRunItWasMadeFrom) {
     EXPECT_TRUE(read.headed);
 }
 
+struct HeaderLineCase {
+    std::string name;
+    std::vector<std::string> columns;
+    std::string lineEnd;
+    std::string line;
+};
+
+class RunRecordLineUnderAHeader : public ::testing::TestWithParam<HeaderLineCase> {};
+
+TEST_P(RunRecordLineUnderAHeader, PutsEachValueUnderItsColumnAndLeavesTheOthersEmpty) {
+    const HeaderLineCase& row = GetParam();
+    EXPECT_EQ(RunRecordLine({"2026-12-12T17:20:05", 12, 192, 3}, row.columns, row.lineEnd),
+              row.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RunRecordLineUnderAHeader,
+    ::testing::Values(HeaderLineCase{"own order",
+                                     {"when", "band", "seconds", "missed"},
+                                     "\n",
+                                     "2026-12-12T17:20:05,12,192,3\n"},
+                      HeaderLineCase{"moved, with columns of a later version",
+                                     {"seconds", "when", "device", "missed", "band", "stars"},
+                                     "\n",
+                                     "192,2026-12-12T17:20:05,,3,12,\n"},
+                      HeaderLineCase{"CRLF",
+                                     {"missed", "when", "band", "seconds", "note"},
+                                     "\r\n",
+                                     "3,2026-12-12T17:20:05,12,192,\r\n"},
+                      HeaderLineCase{"a name given twice takes the value once",
+                                     {"band", "when", "band", "seconds", "missed"},
+                                     "\n",
+                                     "12,2026-12-12T17:20:05,,192,3\n"}),
+    NamedBy<&HeaderLineCase::name>());
+
+TEST(ReadRunRecord, TellsTheHeadersColumnsAndHowItsLineEnds) {
+    const ReadRecord crlf = ReadRunRecord(
+        "\"missed\",\"a, \"\"b\"\"\",when,band,seconds\r\n3,x,2026-12-12T17:20:05,12,192\n");
+    EXPECT_EQ(crlf.columns,
+              (std::vector<std::string>{"missed", "a, \"b\"", "when", "band", "seconds"}));
+    EXPECT_EQ(crlf.lineEnd, "\r\n");
+    EXPECT_EQ(crlf.runs, (std::vector<FinishedRun>{{"2026-12-12T17:20:05", 12, 192, 3}}));
+
+    const ReadRecord plain = ReadRunRecord(std::string(kRunRecordHeader));
+    EXPECT_EQ(plain.columns, (std::vector<std::string>{"when", "band", "seconds", "missed"}));
+    EXPECT_EQ(plain.lineEnd, "\n");
+}
+
 struct RecordCase {
     std::string name;
     std::string text;
@@ -119,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                    kHeader + "2026-12-10T09:00:00,5\",100,1\n" + kLineB,
                    {kB},
                    1,
+                   true},
+        RecordCase{"a negative zero is zero",
+                   kHeader + "2026-12-10T09:00:00,5,100,-0\n" + kLineB,
+                   {{"2026-12-10T09:00:00", 5, 100, 0}, kB},
+                   0,
+                   true},
+        RecordCase{"a sign or a point in a number",
+                   kHeader + "2026-12-10T09:00:00,+5,100,1\n2026-12-10T09:00:00,5,100.0,1\n" +
+                       "2026-12-10T09:00:00,5,100,-\n" + kLineB,
+                   {kB},
+                   3,
                    true},
         RecordCase{"numbers too large",
                    kHeader + "2026-12-10T09:00:00,5,99999999999,1\n" + kLineB,

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the result window waits for after a finished run: FileRunBook::Record (read, parse, write
+// the record whole and sync it), then the band's runs, its best time and its last ten picked
+// from what it gave back. A record of 100,000 runs (2.8 MB) against an empty record, timed in
+// turns in the same run: record_to_empty is their ratio, extra_ms the time the long record adds.
+#include <benchmark/benchmark.h>
+
+#include "record_files.h"
+#include "run_file.h"
+#include "run_history.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr int kRuns = 100'000;
+
+// What the window does with the runs it is given.
+void RecordAsTheWindowDoes(FileRunBook& book) {
+    const RecordedRuns recorded = book.Record({12, 192, 3});
+    const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, 12);
+    benchmark::DoNotOptimize(BestSeconds(band));
+    benchmark::DoNotOptimize(LastRuns(band, 10));
+    if (!recorded.problem.empty()) throw std::runtime_error(recorded.problem);
+}
+
+void RecordOf100000RunsAgainstEmpty(benchmark::State& state) {
+    const bench::BenchFolder folder;
+    const auto emptyFile = folder.Path() / "empty" / "runs.csv";
+    const auto longFile = folder.Path() / "long" / "runs.csv";
+    std::filesystem::create_directories(longFile.parent_path());
+    bench::WriteRecordOfRuns(longFile, kRuns);
+    const auto now = [] { return std::string("2026-12-12T17:20:05"); };
+    FileRunBook empty(emptyFile, now), full(longFile, now);
+    try {
+        bench::CompareWithEmpty(
+            state, [&] { std::filesystem::remove(emptyFile); },
+            [&] { RecordAsTheWindowDoes(empty); }, [&] { RecordAsTheWindowDoes(full); });
+    } catch (const std::exception& failure) {
+        return state.SkipWithError(failure.what());
+    }
+    state.counters["runs"] = kRuns;
+    state.counters["megabytes"] = std::filesystem::file_size(longFile) / 1e6;
+}
+BENCHMARK(RecordOf100000RunsAgainstEmpty)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

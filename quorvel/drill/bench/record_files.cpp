@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record_files.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "run_record.h"
+
+namespace quorvel::bench {
+
+BenchFolder::BenchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+}
+
+void WriteRecordOfRuns(const std::filesystem::path& file, int count) {
+    std::string text(kRunRecordHeader);
+    char when[32];
+    for (int i = 0; i < count; ++i) {
+        // Days of 28 made-up months from the year 1800 on: every date valid, each one later.
+        const int day = i % 28, month = (i / 28) % 12, year = 1800 + i / (28 * 12);
+        std::snprintf(when, sizeof when, "%04d-%02d-%02dT17:20:05", year, month + 1, day + 1);
+        text += RunRecordLine({when, i % 3 == 0 ? 12 : 5, 60 + (i * 37) % 400, i % 7});
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void CompareWithEmpty(benchmark::State& state, const std::function<void()>& makeEmpty,
+                      const std::function<void()>& withEmpty,
+                      const std::function<void()>& withRecord) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    Seconds empty{}, full{};
+    for (auto _ : state) {
+        makeEmpty();
+        const auto start = Clock::now();
+        withEmpty();
+        const auto between = Clock::now();
+        withRecord();
+        const auto end = Clock::now();
+        empty += between - start;
+        full += end - between;
+        state.SetIterationTime(Seconds(end - between).count());
+    }
+    const auto perRun = benchmark::Counter::kAvgIterations;
+    state.counters["empty_ms"] = benchmark::Counter(empty.count() * 1000, perRun);
+    state.counters["record_ms"] = benchmark::Counter(full.count() * 1000, perRun);
+    state.counters["extra_ms"] = benchmark::Counter((full - empty).count() * 1000, perRun);
+    state.counters["record_to_empty"] = empty.count() > 0 ? full.count() / empty.count() : 0;
+}
+
+}  // namespace quorvel::bench

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+namespace quorvel::bench {
+
+// A folder of its own in the temporary folder (TMPDIR), removed when done. The figures hold for
+// the file system it is on: point TMPDIR at the disk the record is kept on, since on a tmpfs a
+// sync costs nothing.
+class BenchFolder {
+public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a record of `count` runs, both bands, a day apart, as the program writes them.
+void WriteRecordOfRuns(const std::filesystem::path& file, int count);
+
+// Times `withRecord` against `withEmpty` in turns, the empty one after `makeEmpty` (untimed),
+// and reports both, the extra time and the ratio; the benchmark's own time is `withRecord`'s.
+void CompareWithEmpty(benchmark::State& state, const std::function<void()>& makeEmpty,
+                      const std::function<void()>& withEmpty,
+                      const std::function<void()>& withRecord);
+
+}  // namespace quorvel::bench
