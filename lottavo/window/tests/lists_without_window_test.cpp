@@ -184,6 +184,8 @@ private slots:
                                        << " 5" << -2;
         QTest::newRow("negative") << "-1"
                                   << "-1" << -3;
+        // One byte per character in the engine, told in UTF-8 as the dialog shows it.
+        QTest::newRow("not ASCII") << QStringLiteral("\u00e95") << QStringLiteral("\u00e95") << -2;
     }
     void aRefusedSeedIsToldAsTheDialogTellsIt() {
         QFETCH(QString, seed);
