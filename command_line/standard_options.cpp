@@ -74,6 +74,10 @@ std::optional<QString> ParseMistake(QCommandLineParser& parser, const QStringLis
     return QStringLiteral("unknown option '%1'").arg(AsTyped(arguments, unknown[0]));
 }
 
+QString TryHelpLine(const ProgramCommand& program) {
+    return QStringLiteral("Try '%1 --help' for more information.").arg(program.command);
+}
+
 Request StandardRequest(const QCommandLineParser& parser) {
     if (parser.isSet(kHelp)) return Request::Help;
     if (parser.isSet(kVersion)) return Request::Version;
@@ -105,7 +109,8 @@ std::optional<int> Answer(Request request, const QString& mistake, const QString
             return 0;
         case Request::Mistake:
             err << program.command.toStdString() << ": " << mistake.toStdString() << '\n'
-                << usage.toStdString() << std::flush;
+                << TryHelpLine(program).toStdString() << '\n'
+                << std::flush;
             return kMistakeStatus;
     }
     return std::nullopt;

@@ -10,10 +10,10 @@ class QCommandLineParser;
 
 // The command line every program of the project shares: -h/--help and -v/--version answered on
 // standard output, Qt's own options (-platform, -style, -display, ...) accepted and left in the
-// arguments for the application object, and a wrong command line told in one line and the
-// usage on standard error, with status 2. It runs before any application object exists: none
-// can be made without a display, and --help needs none. Each program builds it in; no program
-// needs another's.
+// arguments for the application object, and a wrong command line told on standard error in one
+// line naming the mistake and one pointing to --help, with status 2. It runs before any
+// application object exists: none can be made without a display, and --help needs none. Each
+// program builds it in; no program needs another's.
 namespace kq {
 
 // How a program introduces itself on its command line.
@@ -40,6 +40,9 @@ std::optional<QString> ParseMistake(QCommandLineParser& parser, const QStringLis
 
 // Help or Version when asked for, else Run, from a parser that has parsed.
 Request StandardRequest(const QCommandLineParser& parser);
+
+// What follows a mistake: "Try 'kurvex --help' for more information."
+QString TryHelpLine(const ProgramCommand& program);
 
 // The usage of a program whose options `described` holds.
 QString UsageText(const QCommandLineParser& described, const ProgramCommand& program);

@@ -10,7 +10,10 @@
 # them, the red curve above the axis where sin x > 0 and below it where sin x < 0, and it must
 # match what the window shows. Then, on the Table page, Save Table As… from the table's menu
 # through the file dialog: the CSV must hold the heading row and W rows, each an X of the scan
-# and its sin x. Last, Exit through the keyboard ends the program.
+# and its sin x. Exit through the keyboard ends the program. Last, the same two saves in a new
+# start of the program where no file may grow beyond half the picture's size, each over the file
+# saved before: each is refused in a box (its screenshot shows the system's reason), the
+# program goes on, and the old file stays whole, with no temporary file beside it.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
@@ -146,10 +149,69 @@ awk -v W="$W" 'BEGIN { FS = ","; pi = atan2(0, -1); low = -2 * pi; step = 4 * pi
         }
     }' "$table_file" || fail "the saved table's values are wrong (see $table_file)"
 
+exit_through_the_keyboard() {
+    click "$window" $((W / 4 * scale)) $((26 * scale)) # into the equation box
+    press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space # to specific X, the limits, Go, the
+    # results, the units choice, Clear and Exit
+    wait_for_program_exit 30
+    ((program_status == 0)) || fail "Kurvex ended with status $program_status"
+}
+
 note "Exit through the keyboard"
-click "$window" $((W / 4 * scale)) $((26 * scale)) # into the equation box
-press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space # to specific X, the limits, Go, the results,
-# the units choice, Clear and Exit
-wait_for_program_exit 30
-((program_status == 0)) || fail "Kurvex ended with status $program_status"
+exit_through_the_keyboard
 echo "Kurvex at ratio $scale: picture saved as $picture_file, table saved as $table_file"
+
+# replace_through_dialog <dialog title> <file>: in the file dialog just opened, types the path
+# of a file that exists, presses Return and answers Yes to the question whether to replace it.
+replace_through_dialog() {
+    local dialog question
+    dialog=$(wait_for_window "^$1\$" 30 "$window")
+    focus "$dialog"
+    press ctrl+a
+    type_text "$2"
+    press Return
+    question=$(wait_for_window "^$1\$" 30 "$window" "$dialog")
+    focus "$question"
+    press y
+    wait_until_gone "$dialog" 30
+}
+
+# refused_save <what> <file> <folder> <copy of the file>: after a save over <file>, the
+# program's box tells the failure; once it is closed, the program goes on and the file is as it
+# was.
+refused_save() {
+    local box
+    box=$(wait_for_window '^Kurvex$' 30 "$window")
+    screenshot "$box" "$name-$1-refused" >/dev/null
+    focus "$box"
+    press Return
+    wait_until_gone "$box" 30
+    program_running || fail "Kurvex ended when the $1 could not be saved"
+    the_file_is_kept "$2" "$4" "$3"
+}
+
+kept=$x_session_dir/kept
+mkdir -p "$kept/picture" "$kept/table"
+old_picture=$kept/picture/sine.png old_table=$kept/table/sine.csv
+cp "$picture_file" "$old_picture"
+cp "$picture_file" "$kept/picture-before"
+cp "$table_file" "$old_table"
+cp "$table_file" "$kept/table-before"
+start_with_the_sine $(($(stat -c %s "$picture_file") / 2))
+show_the_graph_page "$name-limited-graph"
+
+note "Save Picture As… over the saved picture, which may not grow beyond half its size"
+open_menu $((left + W / 4)) $((top + 40)) >/dev/null
+press s
+replace_through_dialog 'Save Picture As' "$old_picture"
+refused_save picture "$old_picture" "$kept/picture" "$kept/picture-before"
+
+note "Save Table As… over the saved table, likewise"
+click "$window" $((90 * scale)) $((band * scale + 12 * scale)) # the Table tab
+open_menu 60 $((top + 120)) >/dev/null
+press s
+replace_through_dialog 'Save Table As' "$old_table"
+refused_save table "$old_table" "$kept/table" "$kept/table-before"
+
+exit_through_the_keyboard
+echo "Kurvex at ratio $scale: both saves past the file-size limit refused, the old files whole"

@@ -25,11 +25,12 @@ half=$((W / 2))
 if ((W % 2 == 1 && half % 2 == 1)); then half=$((half + 1)); fi # halves round to even
 zero_column=$half
 
-# start_with_the_sine: starts Kurvex on the X server, checks the window's size, types sin(x)
-# with the limits -2 and 2 (times pi, the choice at start) and presses Go. The window's id goes
-# into window, its size in screen pixels into width and height; the focus is left on Go.
+# start_with_the_sine [file-size limit]: starts Kurvex on the X server, checks the window's
+# size, types sin(x) with the limits -2 and 2 (times pi, the choice at start) and presses Go.
+# The window's id goes into window, its size in screen pixels into width and height; the focus
+# is left on Go.
 start_with_the_sine() {
-    start_program kurvex
+    start_program kurvex "${1:-}"
     window=$(wait_for_window '^Kurvex$' 60)
     read -r width height < <(window_size "$window")
     [[ $width -eq $((W * scale)) && $height -eq $((logical_height * scale)) ]] ||

@@ -8,7 +8,11 @@
 # window; its menu saves the lists through the save dialog and exits. The generator must keep
 # its width in dialog units; the saved file must hold exactly the header line and the two
 # copied lists under their numbered headers, with bare line feeds; each list must be 16 values
-# numbered from 00 whose decimal and hexadecimal forms agree.
+# numbered from 00 whose decimal and hexadecimal forms agree. Last, in a new start of the
+# program where no file may grow beyond 100 bytes, a list saved over that file: a box under the
+# cumulative list window's caption tells the failure (its screenshot shows "Unable to write file
+# ... to disk."), the program goes on, and the old file stays whole, with no temporary file
+# beside it.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
@@ -118,3 +122,45 @@ if ! cmp "$work/expected.txt" "$saved"; then
 fi
 grep -q $'\r' "$saved" && fail "the saved file holds carriage returns"
 echo "Lottavo: two lists generated, copied, cumulated and saved byte for byte ($saved)"
+
+note "a save past the file-size limit, over the saved file"
+mkdir -p "$work/kept"
+old=$work/kept/lists.txt
+cp "$saved" "$old"
+cp "$saved" "$work/lists-before"
+start_program lottavo 100
+generator=$(wait_for_window 'Random Integer Generator' 60)
+focus "$generator"
+press Return # Generate
+list_box=$(wait_for_window 'Random Number List #001' 30)
+focus "$list_box"
+press Return
+wait_until_gone "$list_box" 30
+focus "$generator"
+press Tab Tab space # Copy, Quit
+cumulated=$(wait_for_window 'Cumulated Random Integer Lists' 30)
+focus "$cumulated"
+press alt+m s
+save_dialog=$(wait_for_window '.' 30 "$generator" "$cumulated")
+focus "$save_dialog"
+type_text "$old"
+press Return
+question=$(wait_for_window '.' 30 "$generator" "$cumulated" "$save_dialog")
+focus "$question"
+press y # replace it
+wait_until_gone "$save_dialog" 30
+box=$(wait_for_window '.' 30 "$generator" "$cumulated")
+screenshot "$box" "$name-refused" >/dev/null
+[[ $(xdotool getwindowname "$box") == "$(xdotool getwindowname "$cumulated")" ]] ||
+    fail "the window after the refused save is '$(xdotool getwindowname "$box")'"
+focus "$box"
+press Return
+wait_until_gone "$box" 30
+program_running || fail "Lottavo ended when the lists could not be saved"
+the_file_is_kept "$old" "$work/lists-before" "$work/kept"
+
+focus "$cumulated"
+press alt+m x
+wait_for_program_exit 30
+((program_status == 0)) || fail "Lottavo ended with status $program_status"
+echo "Lottavo: a save past the file-size limit was refused in a box, the old file whole"

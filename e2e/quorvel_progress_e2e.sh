@@ -6,7 +6,10 @@
 # XDG_DATA_HOME (the X session's), the younger band is run twice, each time in a newly started program: the first
 # run's result shows one bar, this run's, and the record holds that run; the second run's result
 # shows the first run's bar beside its own, and the record holds both, the second with the one
-# product answered wrong. A run left unfinished adds nothing.
+# product answered wrong. A run left unfinished adds nothing. Last, a run finished where no file
+# may grow beyond the record's size: the result window shows all the same, the program goes on
+# and says on standard error why the run was not kept, and the record is left whole, with no
+# temporary file beside it.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
@@ -27,11 +30,11 @@ bars() {
         awk '$1 == "bars" { print $2 }'
 }
 
-# start_band: starts the program and the younger band; the question window's id goes into
-# question_window.
+# start_band [file-size limit]: starts the program and the younger band; the question window's
+# id goes into question_window.
 question_window=
 start_band() {
-    start_program quorvel
+    start_program quorvel "${1:-}"
     local grade
     grade=$(wait_for_window '^Quorvel$' 60)
     click "$grade" "$(px 900)" "$(px 840)"
@@ -50,12 +53,12 @@ exit_through_the_splash() {
     ((program_status == 0)) || fail "Quorvel ended with status $program_status"
 }
 
-# drill <run> <wrong answers>: a whole run of the younger band, the first <wrong answers>
-# questions answered wrongly once; checks the result window's bars and leaves the program.
-drill() {
-    local run=$1 wrong=$2 question result shot
-    start_band
-    question=$question_window
+# answer_the_table <wrong answers>: answers every question of the younger band in the question
+# window started, the first <wrong answers> wrongly once; the result window's id goes into
+# result, once the question window is gone.
+result=
+answer_the_table() {
+    local wrong=$1 question=$question_window
     local asked=0
     for a in 2 3 4 5; do
         for b in 1 2 3 4 5; do
@@ -75,6 +78,14 @@ drill() {
     done
     result=$(wait_for_window '^Quorvel$' 30 "$question")
     wait_until_gone "$question" 30
+}
+
+# drill <run> <wrong answers>: a whole run of the younger band, the first <wrong answers>
+# questions answered wrongly once; checks the result window's bars and leaves the program.
+drill() {
+    local run=$1 wrong=$2 shot
+    start_band
+    answer_the_table "$wrong"
     sleep 0.5  # the chart is painted after the window is mapped
     shot=$(screenshot "$result" "$name-run$run")
     local own earlier
@@ -112,3 +123,20 @@ mapfile -t lines <"$record"
 [[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1$ ]] ||
     fail "the record after two runs is: $(cat "$record")"
 echo "Quorvel at ratio $scale remembered the first run in the second's chart"
+
+note "a run finished where the record cannot grow: told, the program goes on, the record whole"
+cp "$record" "$x_session_dir/record-before"
+start_band "$(stat -c %s "$record")"
+answer_the_table 0
+screenshot "$result" "$name-unkept" >/dev/null
+program_running || fail "Quorvel ended when its record could not be written"
+the_file_is_kept "$record" "$x_session_dir/record-before" "$(dirname "$record")"
+deadline=$((SECONDS + 10))
+until program_log quorvel | grep -q "File too large"; do
+    ((SECONDS < deadline)) ||
+        fail "Quorvel did not say why the run was not kept: $(program_log quorvel)"
+    sleep "$E2E_STEP"
+done
+exit_through_the_splash "$result"
+the_file_is_kept "$record" "$x_session_dir/record-before" "$(dirname "$record")"
+echo "Quorvel at ratio $scale went on with a run it could not keep: $(program_log quorvel)"

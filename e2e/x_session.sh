@@ -61,14 +61,36 @@ start_x_server() {
     note "Xvfb on $DISPLAY, $(xdotool getdisplaygeometry)"
 }
 
-# start_program <name>: starts bin/<name> of the installed tree on the X server at the device
-# pixel ratio given, with Qt on X11 (the test suite runs Qt offscreen) and a fixed locale; its
-# output goes to $SHOTS/<log name>.log, the log name being $name where the script sets one.
+# start_program <name> [file-size limit]: starts bin/<name> of the installed tree on the X
+# server at the device pixel ratio given, with Qt on X11 (the test suite runs Qt offscreen) and
+# a fixed locale, and where a limit is given, with no file allowed to grow beyond that many
+# bytes (prlimit --fsize, which then runs the program in its own process); its output goes to
+# $SHOTS/<log name>.log, the log name being $name where the script sets one.
 start_program() {
-    note "starting $prefix/bin/$1 at device pixel ratio $scale"
-    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-        "$prefix/bin/$1" >"$SHOTS/${name:-$1}.log" 2>&1 &
+    local log=$SHOTS/${name:-$1}.log
+    note "starting $prefix/bin/$1 at device pixel ratio $scale${2:+, files limited to $2 bytes}"
+    if [[ -n ${2:-} ]]; then
+        # The log is written by a process of the script's, beyond the limit's reach.
+        env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+            prlimit "--fsize=$2" "$prefix/bin/$1" > >(cat >"$log") 2>&1 &
+    else
+        env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+            "$prefix/bin/$1" >"$log" 2>&1 &
+    fi
     program_pid=$!
+}
+
+# program_log <program>: what the program has written on its standard output and error so far.
+program_log() { cat "$SHOTS/${name:-$1}.log" 2>/dev/null || true; }
+
+# the_file_is_kept <file> <copy of it made before> <folder>: the file is byte for byte what it
+# was, and the folder holds nothing else a failed save could have left (QSaveFile's and the
+# drill's temporary files are written beside the file they replace).
+the_file_is_kept() {
+    cmp -s "$1" "$2" || fail "$1 changed, though it could not be written"
+    local left
+    left=$(find "$3" -mindepth 1 -maxdepth 1 ! -name "$(basename "$1")" -printf '%f\n')
+    [[ -z $left ]] || fail "a failed save left in $3: $left"
 }
 
 # wait_for_program_exit <seconds>: waits for the program to end; its exit status goes into

@@ -44,6 +44,8 @@ packages=(
     # manual pages
     lintian
     man-db
+    # xmllint reads the metainfo's release for the check that every file gives one version
+    libxml2-utils
     # end-to-end tests: a real X server, synthetic input, the clipboard
     xvfb
     xdotool

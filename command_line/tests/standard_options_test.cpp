@@ -106,7 +106,13 @@ private slots:
         QTest::newRow("version") << QStringList{"-v"} << 0 << QStringLiteral("Grapher 1.2.3\n")
                                  << QString();
         QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << QString()
-                                 << QStringLiteral("grapher: unknown option '--bogus'\n") + usage;
+                                 << QStringLiteral(
+                                        "grapher: unknown option '--bogus'\n"
+                                        "Try 'grapher --help' for more information.\n");
+        QTest::newRow("an argument") << QStringList{"curve.txt"} << 2 << QString()
+                                     << QStringLiteral(
+                                            "grapher: unexpected argument 'curve.txt'\n"
+                                            "Try 'grapher --help' for more information.\n");
     }
     void answers() {
         QFETCH(QStringList, arguments);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "file_size_limit.h"
 #include "font_configuration_aside.h"
 #include "graph_form.h"
 
@@ -30,6 +31,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kq::FailWritesPastFileSizeLimit();
     if (const auto status = kq::AnswerOptionsOnly(argc, argv, kurvex::KurvexCommand()))
         return *status;
     kq::FontConfigurationAside fonts;

@@ -26,7 +26,7 @@ bool FdSinkC::write(std::string_view bytes) {
 
 int32_t ListsOnlyBoxC::show(void*, const char* text, const char*, uint32_t style) {
     if ((style & kBoxIconInformation) == 0) {
-        std::fputs(text, stderr);
+        std::fputs(shown_(text).c_str(), stderr);
         std::fflush(stderr);
     }
     return kButtonOk;

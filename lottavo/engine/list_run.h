@@ -37,10 +37,16 @@ private:
 
 // The boxes of a run without a window: each list's own box is not shown (the list is written
 // instead), and every other box (a refused seed, a fatal report) is written, its text only, to
-// the standard error stream.
+// the standard error stream, as `shown` gives it: the engine's 8-bit text may hold a seed's
+// one-byte characters, which the terminal reads otherwise.
 class ListsOnlyBoxC final : public MsgBoxC {
 public:
+    using ShownTextF = std::string (*)(const char* text);
+    explicit ListsOnlyBoxC(ShownTextF shown) : shown_(shown) {}
     int32_t show(void* owner, const char* text, const char* caption, uint32_t style) override;
+
+private:
+    ShownTextF shown_;
 };
 
 // The exit statuses of a run of lists without a window.

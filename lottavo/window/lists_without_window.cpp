@@ -63,10 +63,15 @@ private:
     int width_ = 0;
 };
 
+// As the dialog's boxes show the engine's text, in this desktop's UTF-8.
+std::string shownText(const char* text) {
+    return textFromEngine(text).toStdString();
+}
+
 }  // namespace
 
 int makeListsWithoutWindow(const ListsRequestC& request, ClockC& clock, WaitC& wait) {
-    ListsOnlyBoxC box;
+    ListsOnlyBoxC box(shownText);
     StdExitC programExit;
     HeapMemoryC heap;
     NoClipboardC clipboard;

@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "err_handler.h"
+#include "file_size_limit.h"
 #include "font_configuration_aside.h"
 #include "lists_without_window.h"
 #include "owl_main.h"
@@ -51,6 +52,7 @@ AppServicesC appServices(TestHookE hook) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kq::FailWritesPastFileSizeLimit();
     const CommandLineC commandLine = parseCommandLine(kq::ArgumentList(argc, argv));
     if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) return *status;
     if (commandLine.request == RequestE::Lists) {

@@ -3,9 +3,10 @@
 # Starts a built program where no display can be reached (no DISPLAY nor WAYLAND_DISPLAY, Qt's
 # platform unset or xcb) and holds it to what a command-line program owes: --help and -h the
 # usage, --version and -v the version line, both on standard output with status 0; an unknown
-# option one line naming it and the usage on standard error, status 2. Had the program tried
-# to open a window, Qt would have aborted it for want of a display. Last, Qt's own options
-# are passed on in a real start on the offscreen platform.
+# option one line naming it and one pointing to --help on standard error, status 2, as every
+# mistake of Lottavo's --lists. Had the program tried to open a window, Qt would have aborted it
+# for want of a display. Last, Qt's own options are passed on in a real start on the offscreen
+# platform.
 #   check_command_line.sh <program> <command name> <version line>
 set -uo pipefail
 
@@ -61,11 +62,31 @@ for platform in "" xcb; do
     run "$platform" --bogus
     expect "--bogus ($on) status" "$status" 2
     expect "--bogus ($on) output" "$out" ""
-    first=${err%%$'\n'*}
-    expect "--bogus ($on) first line" "$first" "$name: unknown option '--bogus'"
-    rest=${err#*$'\n'}
-    [[ $rest == "Usage: $name [options]"* ]] || fail "--bogus ($on): no usage after the line: $err"
+    expect "--bogus ($on) standard error" "$err" \
+        "$name: unknown option '--bogus'"$'\n'"Try '$name --help' for more information."
 done
+
+# Lottavo's lists without a window: every mistake in asking for them is told as an unknown
+# option is, "<mistake>|<arguments>" a row.
+if [[ $name == lottavo ]]; then
+    while IFS='|' read -r mistake arguments; do
+        read -ra words <<<"$arguments"
+        run "" "${words[@]}"
+        expect "$arguments: status" "$status" 2
+        expect "$arguments: output" "$out" ""
+        expect "$arguments: standard error" "$err" \
+            "lottavo: $mistake"$'\n'"Try 'lottavo --help' for more information."
+    done <<'ROWS'
+--lists takes a number from 1 to 10000, not '0'|--lists 0
+--lists takes a number from 1 to 10000, not '10001'|--lists 10001
+--lists takes a number from 1 to 10000, not '-1'|--lists -1
+--lists takes a number from 1 to 10000, not '1.5'|--lists 1.5
+--lists takes a number from 1 to 10000, not 'abc'|--lists abc
+missing value after '--lists'|--lists
+--format takes text, csv or json, not 'xml'|--lists 3 --format xml
+--seed goes with --lists|--seed 5
+ROWS
+fi
 
 # A real start: Qt's own options reach Qt (without -platform offscreen no window could open
 # here), and the program ends as soon as its first window is shown (quit_at_first_expose.cpp).

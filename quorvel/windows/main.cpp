@@ -5,6 +5,7 @@
 #include "app_info.h"
 #include "command_line.h"
 #include "desktop_launcher.h"
+#include "file_size_limit.h"
 #include "font_configuration_aside.h"
 #include "logo.h"
 #include "message_boxes.h"
@@ -14,6 +15,7 @@
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
+    kq::FailWritesPastFileSizeLimit();
     if (const auto status = kq::AnswerOptionsOnly(argc, argv, quorvel::QuorvelCommand()))
         return *status;
     kq::FontConfigurationAside fonts;

@@ -149,8 +149,14 @@ private slots:
         QTest::newRow("help") << QStringList{"-h"} << 0 << usage << QString();
         QTest::newRow("version") << QStringList{"-v"} << 0 << QStringLiteral("Lottavo 2.01\n")
                                  << QString();
+        const QString tryHelp = QStringLiteral("Try 'lottavo --help' for more information.\n");
         QTest::newRow("mistake") << QStringList{"--bogus"} << 2 << QString()
-                                 << QStringLiteral("lottavo: unknown option '--bogus'\n") + usage;
+                                 << "lottavo: unknown option '--bogus'\n" + tryHelp;
+        QTest::newRow("a mistake of --lists")
+            << QStringList{"--lists", "0"} << 2 << QString()
+            << "lottavo: --lists takes a number from 1 to 10000, not '0'\n" + tryHelp;
+        QTest::newRow("--seed alone") << QStringList{"--seed", "5"} << 2 << QString()
+                                      << "lottavo: --seed goes with --lists\n" + tryHelp;
     }
     void answers() {
         QFETCH(QStringList, arguments);

@@ -184,6 +184,8 @@ private slots:
                                        << " 5" << -2;
         QTest::newRow("negative") << "-1"
                                   << "-1" << -3;
+        // One byte per character in the engine, told in UTF-8 as the dialog shows it.
+        QTest::newRow("not ASCII") << QStringLiteral("\u00e95") << QStringLiteral("\u00e95") << -2;
     }
     void aRefusedSeedIsToldAsTheDialogTellsIt() {
         QFETCH(QString, seed);
@@ -209,6 +211,22 @@ private slots:
         QCOMPARE(end.status, 1);
         QCOMPARE(end.errors, QStringLiteral("lottavo: cannot write the lists: No space left on "
                                             "device\n"));
+    }
+
+    // Files may grow to 100 bytes only: the write past them fails, and the program says so as
+    // it says a full disk, rather than being ended by the limit's signal.
+    void aFileSizeLimitEndsWithStatus1AndOneLine() {
+        QTemporaryDir folder;
+        QProcess shell;
+        shell.setProcessEnvironment(environment(true));
+        shell.setWorkingDirectory(folder.path());
+        shell.start(QStringLiteral("bash"),
+                    {"-c", "prlimit --fsize=100 \"$0\" --lists 2 >lists.txt",
+                     QStringLiteral(LOTTAVO_PROGRAM)});
+        const EndC end = finish(shell);
+        QCOMPARE(end.status, 1);
+        QCOMPARE(end.errors, QStringLiteral("lottavo: cannot write the lists: File too large\n"));
+        QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("lists.txt"))).size(), 100);
     }
 
     // The reader of a pipe goes after ten bytes; the shell gives the program's status.
