@@ -325,6 +325,14 @@ Boxes TGraphForm::ReadBoxes() const {
     return b;
 }
 
+void TGraphForm::EnterInputs(const Boxes& typed) {
+    EquationEdit->setText(QString::fromStdString(typed.Equation));
+    LowLimEdit->setText(QString::fromStdString(typed.LowLim));
+    HighLimEdit->setText(QString::fromStdString(typed.HighLim));
+    SpecXEdit->setText(QString::fromStdString(typed.SpecX));
+    (typed.PiItemIndex != 0 ? TimesPiButton : UnitsButton)->setChecked(true);
+}
+
 void TGraphForm::ShowBoxes(const Boxes& b) {
     const auto show = [](QLineEdit* edit, const std::string& text) {
         const QString shown = QString::fromStdString(text);

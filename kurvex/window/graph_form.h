@@ -46,6 +46,11 @@ public:
     const Grapher& Logic() const { return grapher_; }
     const Layout& CurrentLayout() const { return layout_; }
     bool HasTemplateBitmap() const { return !templateBitmap_.isNull(); }
+    // Types the equation, the limits and the specific X into their boxes and chooses the units,
+    // as a user does before pressing Go; the output boxes are left alone.
+    void EnterInputs(const Boxes& typed);
+    // What every box shows, and the units chosen.
+    Boxes ShownBoxes() const { return ReadBoxes(); }
     // Where a Go reads the time that decides when its progress shows; tests drive it.
     void SetClock(GoProgress::Clock clock) { clock_ = std::move(clock); }
 

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "file_size_limit.h"
 #include "font_configuration_aside.h"
+#include "goes_without_window.h"
 #include "graph_form.h"
 
 namespace {
@@ -32,8 +33,12 @@ public:
 
 int main(int argc, char* argv[]) {
     kq::FailWritesPastFileSizeLimit();
-    if (const auto status = kq::AnswerOptionsOnly(argc, argv, kurvex::KurvexCommand()))
+    const kurvex::KurvexCommandLine line =
+        kurvex::ParseKurvexCommandLine(kq::ArgumentList(argc, argv));
+    if (const auto status = kurvex::AnswerKurvexCommandLine(line, std::cout, std::cerr))
         return *status;
+    if (line.request == kurvex::KurvexRequest::Goes)
+        return kurvex::PressGoesWithoutWindow(line.goes, argv[0]);
     kq::FontConfigurationAside fonts;
     KurvexApplication application(argc, argv);
     fonts.Wait();

@@ -99,17 +99,14 @@ void TableActions::CopySelection() {
 }
 
 void TableActions::CopyAll() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TsvOf(WholeTable())));
+    QGuiApplication::clipboard()->setText(CopyAllText(*table_->model()));
 }
 
-// The cells' separator follows the decimal separator the window writes its numbers with.
 void TableActions::SaveTableAs() {
     const QString path = askFileName_(
         table_->window(), SaveFolder(kSaveFolderKey, QStandardPaths::DocumentsLocation));
     if (path.isEmpty()) return;
-    const char separator = CsvSeparatorFor(QLocale().decimalPoint().toStdString());
-    const QString failure =
-        WriteWholeFile(path, QByteArray::fromStdString(CsvOf(WholeTable(), separator)));
+    const QString failure = WriteWholeFile(path, SaveTableBytes(*table_->model()));
     if (!failure.isEmpty()) {
         boxes_.ShowError(QStringLiteral("The table was not saved to %1: %2")
                              .arg(QDir::toNativeSeparators(path), failure)
@@ -160,18 +157,26 @@ bool TableActions::HasValues() const {
     return false;
 }
 
-// The heading row, then every sample row.
-TextRows TableActions::WholeTable() const {
-    const QAbstractItemModel* model = table_->model();
+TextRows WholeTable(const QAbstractItemModel& model) {
     TextRows rows(1);
-    for (int column = 0; column < model->columnCount(); ++column)
-        rows[0].push_back(TextOf(model->headerData(column, Qt::Horizontal)));
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model.columnCount(); ++column)
+        rows[0].push_back(TextOf(model.headerData(column, Qt::Horizontal)));
+    for (int row = 0; row < model.rowCount(); ++row) {
         std::vector<std::string>& cells = rows.emplace_back();
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.push_back(TextOf(model->data(model->index(row, column))));
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells.push_back(TextOf(model.data(model.index(row, column))));
     }
     return rows;
+}
+
+QString CopyAllText(const QAbstractItemModel& model) {
+    return QString::fromStdString(TsvOf(WholeTable(model)));
+}
+
+// The cells' separator follows the decimal separator the window writes its numbers with.
+QByteArray SaveTableBytes(const QAbstractItemModel& model) {
+    const char separator = CsvSeparatorFor(QLocale().decimalPoint().toStdString());
+    return QByteArray::fromStdString(CsvOf(WholeTable(model), separator));
 }
 
 TableActions* InstallTableActions(QTableView* table, WindowBoxes& boxes) {

@@ -7,6 +7,7 @@
 
 #include "table_text.h"
 
+class QAbstractItemModel;
 class QAction;
 class QMenu;
 class QPoint;
@@ -51,7 +52,6 @@ private:
     void UpdateCopyEnabled();
     void UpdateEnabled();
     bool HasValues() const;
-    TextRows WholeTable() const;
 
     QTableView* table_;
     WindowBoxes& boxes_;
@@ -59,6 +59,13 @@ private:
     QMenu* menu_;
     QAction *copy_, *copyAll_, *saveAs_;
 };
+
+// The whole table as the model shows it: the heading row, then every sample row.
+TextRows WholeTable(const QAbstractItemModel& model);
+// What Copy All puts on the clipboard.
+QString CopyAllText(const QAbstractItemModel& model);
+// What Save Table As... writes: its cells separated as the decimal separator of the locale asks.
+QByteArray SaveTableBytes(const QAbstractItemModel& model);
 
 // Puts the actions and their menu on the table; they live as long as it does.
 TableActions* InstallTableActions(QTableView* table, WindowBoxes& boxes);

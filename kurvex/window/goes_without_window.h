@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "command_line.h"
+
+namespace kurvex {
+
+// Presses Go for each equation of the request, in order, in the grapher's window laid out for
+// the request's screen but never shown, on Qt's offscreen platform, so that no display is
+// needed; then writes the table as Copy All or Save Table As gives it and the picture as Save
+// Picture As saves it. Every box the window would show is one line on standard error. Makes
+// the application object itself, with programName as its name; none may exist yet.
+// Gives the exit status: 0 when everything asked for was written, 1 when an input was
+// refused (nothing is written then) or a write failed.
+int PressGoesWithoutWindow(const GoesRequest& request, const char* programName);
+
+}  // namespace kurvex
