@@ -12,8 +12,8 @@ void MissedProducts::Record(Question question, AnswerOutcome outcome) {
     questions_.push_back(question);
 }
 
-std::string PractiseLine(const MissedProducts& missed) {
-    if (missed.Questions().empty()) return "No mistakes \u2014 well done!";
+std::string PractiseLine(const MissedProducts& missed, bool finished) {
+    if (missed.Questions().empty()) return finished ? "No mistakes \u2014 well done!" : "";
     std::string line = "Practise these: ";
     const char* separator = "";
     for (const Question& question : missed.Questions()) {

@@ -23,8 +23,9 @@ private:
     std::vector<Question> questions_;
 };
 
-// "Practise these: 7 X 8, 6 X 9", each product as the question shows it, or a word of praise
-// when none was missed.
-std::string PractiseLine(const MissedProducts& missed);
+// "Practise these: 7 X 8, 6 X 9", each product as the question shows it. With none missed, a word
+// of praise for a `finished` table, and nothing for a run left early: leaving before a mistake
+// earns no praise.
+std::string PractiseLine(const MissedProducts& missed, bool finished);
 
 }  // namespace quorvel

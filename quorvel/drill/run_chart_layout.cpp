@@ -32,14 +32,20 @@ ChartLayout LayOutRunChart(const std::vector<FinishedRun>& shown, int bestSecond
         ChartBar bar;
         bar.width = barWidth;
         bar.x = static_cast<int>(slot) * slotWidth + (slotWidth - barWidth) / 2;
-        bar.height = std::min(height, std::max(kLeastBarHeight, Height(run.seconds, top, height)));
+        bar.thisRun = slot + 1 == count;
+        const int least = bar.thisRun ? kLeastThisRunHeight : kLeastBarHeight;
+        bar.height = std::min(height, std::max(least, Height(run.seconds, top, height)));
         bar.y = height - bar.height;
         bar.seconds = run.seconds;
-        bar.thisRun = slot + 1 == count;
         bar.best = run.seconds == bestSeconds;
+        if (bar.best) layout.bestLineY = std::min(layout.bestLineY, bar.y);
         layout.bars.push_back(bar);
     }
     return layout;
+}
+
+int BestLabelTop(int bestLineY, int labelHeight, int height) {
+    return std::max(0, std::min(bestLineY - labelHeight / 2, height - labelHeight));
 }
 
 }  // namespace quorvel

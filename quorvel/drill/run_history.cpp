@@ -37,20 +37,31 @@ std::string MinutesAndSecondsShort(int seconds) {
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-std::string BestLine(int seconds) {
-    return "Your best: " + MinutesAndSecondsWords(seconds);
+bool IsNewBest(const std::vector<FinishedRun>& band) {
+    if (band.empty()) return false;
+    const std::vector<FinishedRun> earlier(band.begin(), band.end() - 1);
+    const std::optional<int> best = BestSeconds(earlier);
+    return !best || band.back().seconds < *best;
+}
+
+std::string BestLine(int seconds, bool newBest) {
+    return (newBest ? "New best time! Your best: " : "Your best: ") +
+           MinutesAndSecondsWords(seconds);
+}
+
+std::string ChartCaption(std::size_t shown) {
+    const std::string times =
+        shown > 1 ? "Your last " + std::to_string(shown) + " times" : "Your time";
+    return times + " \u2014 shorter is better";
 }
 
 std::string ChartSummary(const std::vector<FinishedRun>& shown, int bestSeconds) {
-    std::string summary;
+    std::string summary = ChartCaption(shown.size()) + ": ";
     if (shown.size() > 1) {
-        summary = "Your last " + std::to_string(shown.size()) + " times: ";
         for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
             summary += MinutesAndSecondsWords(shown[i].seconds) + ", ";
         }
         summary += "and this time ";
-    } else {
-        summary = "This time ";
     }
     if (!shown.empty()) summary += MinutesAndSecondsWords(shown.back().seconds) + ". ";
     return summary + BestLine(bestSeconds) + ".";

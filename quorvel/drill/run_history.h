@@ -24,11 +24,21 @@ std::string MinutesAndSecondsWords(int seconds);
 // "3:12", "0:05": a time short enough for the label under a bar.
 std::string MinutesAndSecondsShort(int seconds);
 
-// "Your best: 3 minutes 12 seconds".
-std::string BestLine(int seconds);
+// Whether the last of `band` (this run) is a new best time: shorter than every earlier run of
+// the band. The band's first run is one, as it sets the first time to beat; a tie is not, as the
+// best time stands as it was.
+bool IsNewBest(const std::vector<FinishedRun>& band);
 
-// The chart read aloud: "Your last 3 times: 4 minutes 10 seconds, 3 minutes 50 seconds, and this
-// time 3 minutes 12 seconds. Your best: 3 minutes 12 seconds." The last of `shown` is this run.
+// "Your best: 3 minutes 12 seconds", led by "New best time! " when this run set it.
+std::string BestLine(int seconds, bool newBest = false);
+
+// The chart's caption, counting the runs it shows, so that a tall bar is not read as a good one:
+// "Your last 3 times — shorter is better", or "Your time — shorter is better" for one.
+std::string ChartCaption(std::size_t shown);
+
+// The chart read aloud, from its caption: "Your last 3 times — shorter is better: 4 minutes 10
+// seconds, 3 minutes 50 seconds, and this time 3 minutes 12 seconds. Your best: 3 minutes 12
+// seconds." The last of `shown` is this run.
 std::string ChartSummary(const std::vector<FinishedRun>& shown, int bestSeconds);
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "jester_font.h"
 #include "logo.h"
 #include "missed_products.h"
+#include "record_notice.h"
 #include "run_chart.h"
 #include "run_chart_layout.h"
 #include "run_history.h"
@@ -22,17 +23,20 @@ namespace {
 constexpr int kMessageCentreTwips = 2760;
 constexpr int kMessageTopTwips = 240;
 
-// The products to practise wrap below the buttons, so the controls above keep their places and
-// the window grows downwards to fit the list.
-constexpr int kPractiseLeftTwips = 240;
-constexpr int kPractiseTopTwips = 2415;  // 120 below the buttons
-constexpr int kPractiseWidthTwips = 5100;
-constexpr int kBottomMarginTwips = 240;
-
-// The best time and the chart of the band's last runs go below the products to practise.
+// Whatever follows the buttons wraps below them, across the window, so the controls above keep
+// their places and the window grows downwards to fit: the products to practise, what became of
+// the record, the best time and the chart of the band's last runs.
+constexpr int kLinesLeftTwips = 240;
+constexpr int kLinesWidthTwips = 5100;
+constexpr int kPractiseGapTwips = 120;
+constexpr int kNoticeGapTwips = 120;
 constexpr int kBestGapTwips = 120;
 constexpr int kChartGapTwips = 60;
 constexpr int kChartHeightTwips = 1500;
+constexpr int kBottomMarginTwips = 240;
+
+// The line about the record is a note beside the child's results, a little smaller.
+constexpr qreal kNoticePoints = 10;
 
 QPushButton* Button(const char* name, const char* text, QWidget* parent) {
     auto* button = new WrappingButton(QString::fromUtf8(text), parent);
@@ -71,18 +75,12 @@ void frmTimeEnd::CreateControls() {
     // It takes the focus only when clicked: the tab order still starts at Start Over.
     lblTimeMsg->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    // Shown only, in the message's face; not a tab stop.
-    lblPractise = new QLabel(this);
-    lblPractise->setObjectName(QStringLiteral("lblPractise"));
-    lblPractise->setFont(JesterFont(12));
-    lblPractise->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblPractise->setWordWrap(true);
-
     BtnStartOver = Button("BtnStartOver", "Start Over", this);
     twips.Place(BtnStartOver, 840, 1680, 1575, 615);
     btnExit = Button("btnExit", "Exit", this);
     twips.Place(btnExit, 3000, 1680, 1575, 615);
     setTabOrder(BtnStartOver, btnExit);
+    lowestBottom_ = BtnStartOver->geometry().bottom();
 
     connect(BtnStartOver, &QPushButton::clicked, this, &frmTimeEnd::BtnStartOver_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmTimeEnd::btnExit_Click);
@@ -100,15 +98,12 @@ void frmTimeEnd::MeasureRun(const TimeOfDayClock& clock) {
                      twips.Px(kMessageTopTwips));
 }
 
+// A run left early with nothing answered wrong has no line here: praise is for a finished table.
 void frmTimeEnd::ShowMissedProducts() {
-    lblPractise->setText(QString::fromStdString(PractiseLine(state_.missed)));
-    lblPractise->setAccessibleName(lblPractise->text());
-
-    const TwipsLayout twips;
-    const int lineWidth = twips.Px(kPractiseWidthTwips);
-    lblPractise->setGeometry(twips.Px(kPractiseLeftTwips), twips.Px(kPractiseTopTwips), lineWidth,
-                             lblPractise->heightForWidth(lineWidth));
-    GrowToShow(lblPractise);
+    const std::string line = PractiseLine(state_.missed, state_.finished);
+    if (line.empty()) return;
+    lblPractise = Line("lblPractise", line, 12);
+    PlaceBelow(lblPractise, kPractiseGapTwips, lblPractise->heightForWidth(lblPractise->width()));
 }
 
 void frmTimeEnd::RecordAndShowProgress(RunBook& runs) {
@@ -116,34 +111,56 @@ void frmTimeEnd::RecordAndShowProgress(RunBook& runs) {
     const RecordedRuns recorded =
         runs.Record({state_.intTopFactor, time.minutes * 60 + time.seconds,
                      static_cast<int>(state_.missed.Questions().size())});
+    ShowRecordNotice(recorded);
+
+    // The run is compared as this run whether or not it could be kept.
     const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, state_.intTopFactor);
     const int best = BestSeconds(band).value_or(0);
-
-    const TwipsLayout twips;
-    const int left = twips.Px(kPractiseLeftTwips);
-    const int width = twips.Px(kPractiseWidthTwips);
-    lblBest = new QLabel(QString::fromStdString(BestLine(best)), this);
-    lblBest->setObjectName(QStringLiteral("lblBest"));
-    lblBest->setFont(JesterFont(12));
-    lblBest->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblBest->setAccessibleName(lblBest->text());
-    lblBest->setGeometry(left, lblPractise->geometry().bottom() + 1 + twips.Px(kBestGapTwips),
-                         width, lblBest->sizeHint().height());
+    lblBest = Line("lblBest", BestLine(best, IsNewBest(band)), 12);
+    PlaceBelow(lblBest, kBestGapTwips, lblBest->heightForWidth(lblBest->width()));
 
     runChart = new RunChart(this);
     runChart->SetRuns(LastRuns(band, kChartSlots), best);
-    runChart->setGeometry(left, lblBest->geometry().bottom() + 1 + twips.Px(kChartGapTwips), width,
-                          twips.Px(kChartHeightTwips));
     if (!recorded.problem.empty()) {
-        // The child still sees the run; whoever looks after the computer finds why it was not kept.
-        qWarning("Quorvel: this run could not be kept: %s", recorded.problem.c_str());
         runChart->setToolTip(runChart->toolTip() +
                              QStringLiteral("\nThis time could not be kept: ") +
                              QString::fromStdString(recorded.problem));
     }
-    lblBest->show();
-    runChart->show();
-    GrowToShow(runChart);
+    PlaceBelow(runChart, kChartGapTwips, TwipsLayout().Px(kChartHeightTwips));
+}
+
+// The child sees in a line what became of the record; whoever looks after the computer finds
+// the same on standard error, with the record's path.
+void frmTimeEnd::ShowRecordNotice(const RecordedRuns& recorded) {
+    const std::string line = RecordNoticeLine(recorded);
+    if (line.empty()) return;
+    qWarning("Quorvel: %s", RecordNoticeLog(recorded).c_str());
+    lblRecordNotice = Line("lblRecordNotice", line, kNoticePoints);
+    PlaceBelow(lblRecordNotice, kNoticeGapTwips,
+               lblRecordNotice->heightForWidth(lblRecordNotice->width()));
+}
+
+// A line below the buttons in the drill's face, centred and wrapped across the window, read
+// aloud as it is written. Shown only: it takes no focus.
+QLabel* frmTimeEnd::Line(const char* name, const std::string& text, qreal points) {
+    auto* label = new QLabel(QString::fromStdString(text), this);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(JesterFont(points));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAccessibleName(label->text());
+    label->resize(TwipsLayout().Px(kLinesWidthTwips), label->height());
+    return label;
+}
+
+// Across the window, `gapTwips` below the lowest control so far, `height` pixels tall.
+void frmTimeEnd::PlaceBelow(QWidget* widget, int gapTwips, int height) {
+    const TwipsLayout twips;
+    widget->setGeometry(twips.Px(kLinesLeftTwips), lowestBottom_ + 1 + twips.Px(gapTwips),
+                        twips.Px(kLinesWidthTwips), height);
+    lowestBottom_ = widget->geometry().bottom();
+    widget->show();
+    GrowToShow(widget);
 }
 
 // The window grows downwards to show `lowest` with a margin below it; it never shrinks.

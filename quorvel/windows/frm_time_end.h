@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "drill_dialog.h"
 #include "drill_state.h"
 #include "message_boxes.h"
@@ -15,9 +17,10 @@ namespace quorvel {
 class RunChart;
 
 // The result window. It reads the clock once, when it is created, and tells the child how long
-// the run took and which products to practise; a finished run is also recorded in `runs`, and the
-// band's best time and last runs shown below. Start Over begins a new run, Exit (confirmed)
-// leaves through the splash.
+// the run took and which products to practise; a finished run is also recorded in `runs`, and
+// below, one above the other, what became of the record when something went wrong, the band's
+// best time and its last runs. Start Over begins a new run, Exit (confirmed) leaves through the
+// splash.
 class frmTimeEnd : public DrillDialog {
     Q_OBJECT
 
@@ -38,13 +41,18 @@ private:
     void MeasureRun(const TimeOfDayClock& clock);
     void ShowMissedProducts();
     void RecordAndShowProgress(RunBook& runs);
+    void ShowRecordNotice(const RecordedRuns& recorded);
+    QLabel* Line(const char* name, const std::string& text, qreal points);
+    void PlaceBelow(QWidget* widget, int gapTwips, int height);
     void GrowToShow(const QWidget* lowest);
 
     DrillState& state_;
     MessageBoxService& boxes_;
+    int lowestBottom_ = 0;  // the bottom pixel row of the lowest control so far
 
     QLabel* lblTimeMsg;
-    QLabel* lblPractise;
+    QLabel* lblPractise = nullptr;
+    QLabel* lblRecordNotice = nullptr;
     QLabel* lblBest = nullptr;
     RunChart* runChart = nullptr;
     QPushButton* BtnStartOver;

@@ -22,18 +22,36 @@ struct TypedRun {
     std::string line;
 };
 
+// Types the run's answers, then, for a table done, the right answer to every question left.
+MissedProducts Play(const TypedRun& run, bool finish) {
+    MissedProducts missed;
+    Question question = kFirstQuestion;
+    const auto type = [&](const std::string& answer) {
+        const AnswerCheck check = TestAnswer(run.topFactor, question, answer, kFullStop);
+        missed.Record(question, check.outcome);
+        question = check.next;
+        return check.outcome;
+    };
+    for (const std::string& answer : run.answers) type(answer);
+    while (finish &&
+           type(std::to_string(question.a * question.b)) != AnswerOutcome::RightAndComplete) {
+    }
+    return missed;
+}
+
 class MissedProductsTest : public ::testing::TestWithParam<TypedRun> {};
 
 TEST_P(MissedProductsTest, ListsTheProductsAnsweredWrongInQuestionOrderEachOnce) {
     const TypedRun& run = GetParam();
-    MissedProducts missed;
-    Question question = kFirstQuestion;
-    for (const std::string& answer : run.answers) {
-        const AnswerCheck check = TestAnswer(run.topFactor, question, answer, kFullStop);
-        missed.Record(question, check.outcome);
-        question = check.next;
-    }
-    EXPECT_EQ(PractiseLine(missed), run.line);
+    EXPECT_EQ(PractiseLine(Play(run, true), true), run.line);
+}
+
+// Left after the answers typed, before the table was done: the same products, but no praise
+// when none was missed.
+TEST_P(MissedProductsTest, PraisesNoRunLeftEarly) {
+    const TypedRun& run = GetParam();
+    const std::string praise = "No mistakes \u2014 well done!";
+    EXPECT_EQ(PractiseLine(Play(run, false), false), run.line == praise ? "" : run.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +88,7 @@ TEST(MissedProductsRecord, KeepsTheFactorsAsAskedAndTellsOrderedProductsApart) {
     missed.Record({7, 8}, AnswerOutcome::Wrong);
     missed.Record({8, 7}, AnswerOutcome::Wrong);
     missed.Record({12, 11}, AnswerOutcome::Wrong);
-    EXPECT_EQ(PractiseLine(missed), "Practise these: 12 X 11, 7 X 8, 8 X 7");
+    EXPECT_EQ(PractiseLine(missed, false), "Practise these: 12 X 11, 7 X 8, 8 X 7");
     EXPECT_EQ(missed.Questions(), (std::vector<Question>{{12, 11}, {7, 8}, {8, 7}}));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "row_name.h"
 #include "run_chart_layout.h"
 
 namespace quorvel {
@@ -62,13 +63,50 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{0, "0 minutes 0 seconds", "0:00", "Your best: 0 minutes 0 seconds"},
         WordsCase{3599, "59 minutes 59 seconds", "59:59", "Your best: 59 minutes 59 seconds"}));
 
-TEST(ChartSummary, ReadsTheTimesShownThisRunLastAndTheBest) {
+TEST(ChartSummary, ReadsItsCaptionTheTimesShownThisRunLastAndTheBest) {
     EXPECT_EQ(ChartSummary({RunOf(5, 250), RunOf(5, 230), RunOf(5, 192)}, 180),
-              "Your last 3 times: 4 minutes 10 seconds, 3 minutes 50 seconds, and this time 3 "
-              "minutes 12 seconds. Your best: 3 minutes 0 seconds.");
+              "Your last 3 times \u2014 shorter is better: 4 minutes 10 seconds, 3 minutes 50 "
+              "seconds, and this time 3 minutes 12 seconds. Your best: 3 minutes 0 seconds.");
     EXPECT_EQ(ChartSummary({RunOf(12, 61)}, 61),
-              "This time 1 minute 1 second. Your best: 1 minute 1 second.");
+              "Your time \u2014 shorter is better: 1 minute 1 second. Your best: 1 minute 1 "
+              "second.");
 }
+
+// The caption counts the bars it stands over: one run is "your time", never "your last 1".
+TEST(ChartCaption, CountsTheRunsShown) {
+    EXPECT_EQ(ChartCaption(1), "Your time \u2014 shorter is better");
+    EXPECT_EQ(ChartCaption(2), "Your last 2 times \u2014 shorter is better");
+    EXPECT_EQ(ChartCaption(10), "Your last 10 times \u2014 shorter is better");
+}
+
+struct NewBestCase {
+    std::string name;
+    std::vector<int> band;  // seconds, this run last
+    bool newBest;
+};
+
+class NewBestTest : public ::testing::TestWithParam<NewBestCase> {};
+
+TEST_P(NewBestTest, OnlyAStrictlyShorterRunOrTheBandsFirstIsANewBest) {
+    const NewBestCase& row = GetParam();
+    std::vector<FinishedRun> band;
+    for (int seconds : row.band) band.push_back(RunOf(5, seconds));
+    EXPECT_EQ(IsNewBest(band), row.newBest);
+    EXPECT_EQ(BestLine(125, IsNewBest(band)), row.newBest
+                                                  ? "New best time! Your best: 2 minutes 5 seconds"
+                                                  : "Your best: 2 minutes 5 seconds");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, NewBestTest,
+    ::testing::Values(NewBestCase{"the bands first run", {125}, true},
+                      NewBestCase{"shorter than all before", {300, 200, 125}, true},
+                      NewBestCase{"a second shorter", {126, 125}, true},
+                      NewBestCase{"a tie with the best", {300, 125, 125}, false},
+                      NewBestCase{"longer than the best", {100, 300, 125}, false},
+                      NewBestCase{"the best long ago", {90, 300, 300, 300, 125}, false},
+                      NewBestCase{"no runs", {}, false}),
+    NamedBy<&NewBestCase::name>{});
 
 // A plot of 300 x 100 pixels: slots of 30, bars of 20 centred in them.
 TEST(RunChartLayout, BarsInProportionThisRunLastTheBestMarked) {
@@ -105,10 +143,47 @@ TEST(RunChartLayout, ShowsNoMoreThanItsSlotsTheNewestKept) {
 TEST(RunChartLayout, AllRunsOfNoTimeStillShow) {
     const ChartLayout layout = LayOutRunChart({RunOf(5, 0), RunOf(5, 0)}, 0, 300, 100);
     EXPECT_EQ(layout.bars[0].height, 2);
-    EXPECT_EQ(layout.bars[1].y, 98);
+    EXPECT_EQ(layout.bars[0].y, 98);
+    EXPECT_EQ(layout.bars[1].height, kLeastThisRunHeight);
     EXPECT_TRUE(layout.bars[0].best && layout.bars[1].best);
-    EXPECT_EQ(layout.bestLineY, 100);
+    EXPECT_EQ(layout.bestLineY, 100 - kLeastThisRunHeight);
 }
+
+// This run beside runs sixty times as long: proportion would give it 2 pixels of 120; it gets
+// enough to be seen, and the best line, its time, sits on its top. An earlier short run keeps
+// its proportion.
+TEST(RunChartLayout, ThisRunStaysVisibleBesideLongRuns) {
+    const ChartLayout layout =
+        LayOutRunChart({RunOf(5, 3600), RunOf(5, 60), RunOf(5, 3000), RunOf(5, 60)}, 60, 300, 120);
+    EXPECT_EQ(layout.bars[1].height, 2);
+    EXPECT_EQ(layout.bars[3].height, kLeastThisRunHeight);
+    EXPECT_EQ(layout.bars[3].y, 120 - kLeastThisRunHeight);
+    EXPECT_EQ(layout.bestLineY, 120 - kLeastThisRunHeight);
+    EXPECT_EQ(layout.bars[0].height, 120);
+    // a plot lower than the least height still holds the bar whole
+    EXPECT_EQ(LayOutRunChart({RunOf(5, 3600), RunOf(5, 1)}, 1, 300, 4).bars[1].height, 4);
+}
+
+struct LabelCase {
+    std::string name;
+    int bestLineY, labelHeight, plotHeight, top;
+};
+
+class BestLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(BestLabelTest, CentredOnTheLineWholeWithinThePlot) {
+    const LabelCase& row = GetParam();
+    EXPECT_EQ(BestLabelTop(row.bestLineY, row.labelHeight, row.plotHeight), row.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BestLabelTest,
+                         ::testing::Values(LabelCase{"mid plot", 50, 12, 100, 44},
+                                           LabelCase{"at the top", 0, 12, 100, 0},
+                                           LabelCase{"near the top", 3, 12, 100, 0},
+                                           LabelCase{"at the foot", 100, 12, 100, 88},
+                                           LabelCase{"near the foot", 97, 12, 100, 88},
+                                           LabelCase{"label taller than the plot", 5, 12, 8, 0}),
+                         NamedBy<&LabelCase::name>{});
 
 }  // namespace
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
-#include <algorithm>
 
 #include "result_window_rig.h"
 
@@ -66,11 +65,11 @@ private slots:
     }
 
     void isLaidOutInTwipsWithTheMessageCentred() {
-        // 5580 twips wide; taller than 2520 only as far as the practise line and a 240-twip
-        // (16-pixel) margin below it need
+        // 5580 x 2520 twips: a run left early without a mistake has nothing to say below the
+        // buttons, so the window keeps its size
         QCOMPARE(window->width(), 372);
-        QCOMPARE(window->height(),
-                 std::max(168, Find<QLabel>("lblPractise")->geometry().bottom() + 17));
+        QCOMPARE(window->height(), 168);
+        QVERIFY(!window->findChild<QLabel*>("lblPractise"));
         QCOMPARE(Button("BtnStartOver")->geometry(), QRect(56, 112, 105, 41));
         QCOMPARE(Button("btnExit")->geometry(), QRect(200, 112, 105, 41));
         const QLabel* message = Find<QLabel>("lblTimeMsg");
@@ -85,7 +84,8 @@ private slots:
         QVERIFY(message->geometry().bottom() < Button("BtnStartOver")->y());
     }
 
-    // Below the time message, in its face: the products missed in question order, or praise.
+    // Below the time message, in its face: the products missed in question order, or praise for
+    // a completed table.
     void listsTheMissedProductsBelowTheTimeMessage_data() {
         QTest::addColumn<QList<QPoint>>("missed");  // A X B as x, y
         QTest::addColumn<QString>("line");
@@ -108,6 +108,7 @@ private slots:
         for (const QPoint& product : missed) {
             state.missed.Record({product.x(), product.y()}, AnswerOutcome::Wrong);
         }
+        state.finished = true;
         Open(10, 2, 5);
 
         const QLabel* practise = Find<QLabel>("lblPractise");
@@ -141,6 +142,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Button("btnExit"));
         QTest::keyClick(Button("btnExit"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
+    }
+
+    // Praise is for a completed table; a run left early lists only what was answered wrong, and
+    // with nothing wrong it shows no line at all, leaving no gap below the buttons.
+    void praisesOnlyACompletedTable_data() {
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QList<QPoint>>("missed");  // A X B as x, y
+        QTest::addColumn<QString>("line");          // empty: no line
+        QTest::newRow("completed, none missed")
+            << true << QList<QPoint>{} << QString::fromUtf8("No mistakes \u2014 well done!");
+        QTest::newRow("completed, one missed")
+            << true << QList<QPoint>{{3, 4}} << "Practise these: 3 X 4";
+        QTest::newRow("left early, one missed")
+            << false << QList<QPoint>{{3, 4}} << "Practise these: 3 X 4";
+        QTest::newRow("left early, none missed") << false << QList<QPoint>{} << QString();
+    }
+    void praisesOnlyACompletedTable() {
+        QFETCH(bool, finished);
+        QFETCH(QList<QPoint>, missed);
+        QFETCH(QString, line);
+        delete window.data();
+        for (const QPoint& product : missed) {
+            state.missed.Record({product.x(), product.y()}, AnswerOutcome::Wrong);
+        }
+        state.finished = finished;
+        Open(10, 2, 5);
+
+        const auto* practise = window->findChild<QLabel*>("lblPractise");
+        if (line.isEmpty()) {
+            QVERIFY(!practise);
+            QCOMPARE(window->height(), 168);
+            return;
+        }
+        QVERIFY(practise);
+        QVERIFY(practise->isVisible());
+        QCOMPARE(practise->text(), line);
+        QCOMPARE(practise->accessibleName(), line);
+        QCOMPARE(window->height(), practise->geometry().bottom() + 17);
     }
 
     void usesThePlayfulFace() {

@@ -197,9 +197,9 @@ private slots:
         Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
         RunBand(Qt::Key_1, QTime(10, 8, 20));
         QCOMPARE(book.asked, (std::vector<RunResult>{{5, 200, 4}}));
-        QCOMPARE(
-            Window("frmTimeEnd")->findChild<QWidget*>("runChart")->accessibleName(),
-            QStringLiteral("This time 3 minutes 20 seconds. Your best: 3 minutes 20 seconds."));
+        QCOMPARE(Window("frmTimeEnd")->findChild<QWidget*>("runChart")->accessibleName(),
+                 QString::fromUtf8("Your time \u2014 shorter is better: 3 minutes 20 seconds. "
+                                   "Your best: 3 minutes 20 seconds."));
 
         clock.Set(11, 0, 0);
         Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
@@ -207,11 +207,12 @@ private slots:
         QCOMPARE(book.asked.size(), 2u);
         QCOMPARE(book.asked.back(), (RunResult{5, 150, 4}));
         QCOMPARE(Find<QLabel>("frmTimeEnd", "lblBest")->text(),
-                 QStringLiteral("Your best: 2 minutes 30 seconds"));
+                 QStringLiteral("New best time! Your best: 2 minutes 30 seconds"));
         QVERIFY(Window("frmTimeEnd")
                     ->findChild<QWidget*>("runChart")
                     ->accessibleName()
-                    .startsWith("Your last 2 times: 3 minutes 20 seconds, and this time"));
+                    .startsWith(QString::fromUtf8("Your last 2 times \u2014 shorter is better: 3 "
+                                                  "minutes 20 seconds, and this time")));
     }
 
     void theResultsCloseBoxEndsTheProgramAtOnce() {
@@ -320,7 +321,8 @@ private slots:
         QVERIFY(centred("frmSplash"));
     }
 
-    // The result lists the products a run missed; Start Over begins a run that has missed none.
+    // The result lists the products a run missed; Start Over begins a run that has missed none,
+    // and leaving that one early, before any mistake, earns no praise.
     void theResultListsTheRunsMissedProductsAndANewStartForgetsThem() {
         Begin();
         RunBand(Qt::Key_1, QTime(10, 3, 7));
@@ -331,8 +333,7 @@ private slots:
         QVERIFY(flow->State().missed.Questions().empty());
         AnswerRight();
         Find<QPushButton>("frmMain", "btnExit")->click();
-        QCOMPARE(Find<QLabel>("frmTimeEnd", "lblPractise")->text(),
-                 QString::fromUtf8("No mistakes \u2014 well done!"));
+        QVERIFY(!Window("frmTimeEnd")->findChild<QLabel*>("lblPractise"));
     }
 
     void everyOpeningCreatesTheWindowAnew() {

@@ -51,16 +51,19 @@ struct RecordingBoxes : MessageBoxService {
 };
 
 // A record held in memory: what was asked to be kept, and the runs kept. With a `problem` set
-// it keeps nothing, as a record on a full disk would.
+// it keeps nothing, as a record on a full disk would, and says so with its `reason`; with
+// `setAside` named it tells of a damaged record kept under that name.
 struct MemoryRunBook : RunBook {
     std::vector<FinishedRun> kept;
     std::vector<RunResult> asked;
     std::string problem;
+    std::string reason;
+    std::string setAside;
 
     RecordedRuns Record(const RunResult& result) override {
         asked.push_back(result);
         const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed};
-        RecordedRuns recorded{kept, problem};
+        RecordedRuns recorded{kept, problem, reason, setAside};
         recorded.runs.push_back(run);
         if (problem.empty()) kept.push_back(run);
         return recorded;
