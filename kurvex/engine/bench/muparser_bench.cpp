@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 1901-sample scan of the mixed equation beside muparser's scan of the same points: how far
-// the grapher's evaluator is from a parse-once bytecode evaluator on the same function.
+// the grapher's evaluator is from a parse-once bytecode evaluator on the same function, and
+// beside the floor of its own arithmetic (scan_floor.h): how far it is from what its exact
+// 18-digit rounding and the C library's long double maths allow.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "interleaved_scans.h"
 #include "sample_scan.h"
+#include "scan_floor.h"
 
 namespace {
 
+using kurvex::bench::FloorDisagreement;
+using kurvex::bench::InterleavedScans;
 using kurvex::bench::k1901Samples;
+using kurvex::bench::ScanFloor;
 using kurvex::bench::ScanSamples;
-using Clock = std::chrono::steady_clock;
 
 // The mixed equation in muparser's words. The grapher does powers before the sine and keeps
 // the sign of X in X^2, so its sin(x)^2 is sin(x*|x|).
@@ -78,28 +83,26 @@ void ScanBesideMuparser(benchmark::State& state) {
     static const std::string disagreement = Disagreement(equation);
     if (!disagreement.empty())
         return state.SkipWithError(("not the same function: " + disagreement).c_str());
+    static const std::string floorDisagreement = FloorDisagreement(k1901Samples);
+    if (!floorDisagreement.empty())
+        return state.SkipWithError(
+            ("the floor is not the engine's arithmetic: " + floorDisagreement).c_str());
 
     MuparserScan muparser;
-    Clock::duration ours{}, theirs{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        ScanSamples(equation, k1901Samples,
-                    [](long double, long double y, bool) { benchmark::DoNotOptimize(y); });
-        const auto middle = Clock::now();
-        muparser.Run([](double y) { benchmark::DoNotOptimize(y); });
-        const auto end = Clock::now();
-        ours += middle - start;
-        theirs += end - middle;
-    }
-    using Ms = std::chrono::duration<double, std::milli>;
-    state.counters["kurvex_ms"] =
-        benchmark::Counter(Ms(ours).count(), benchmark::Counter::kAvgIterations);
-    state.counters["muparser_ms"] =
-        benchmark::Counter(Ms(theirs).count(), benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = Ms(ours).count() / Ms(theirs).count();
+    const auto ignore = [](long double, long double y, bool) { benchmark::DoNotOptimize(y); };
+    const auto [ours, floor, theirs] = InterleavedScans(
+        state, [&] { ScanSamples(equation, k1901Samples, ignore); },
+        [&] { ScanFloor(k1901Samples, ignore); },
+        [&] { muparser.Run([](double y) { benchmark::DoNotOptimize(y); }); });
+    state.counters["kurvex_ms"] = ours;
+    state.counters["floor_ms"] = floor;
+    state.counters["muparser_ms"] = theirs;
+    state.counters["to_floor"] = ours / floor;
+    state.counters["to_muparser"] = ours / theirs;
+    state.counters["floor_to_muparser"] = floor / theirs;
 }
-// Both scans in every iteration, so that they share the machine's conditions; the time shown
-// is their sum.
+// The three scans in every iteration, so that they share the machine's conditions; the time
+// shown is their sum.
 BENCHMARK(ScanBesideMuparser)->Unit(benchmark::kMillisecond);
 
 }  // namespace
