@@ -44,8 +44,8 @@ uint8_t ClassOf(char c) {
 
 Written Write(long double value) {
     const ValueTextReading reading = ReadBackValue(value);
-    const Cell cell{kValue, reading.scientific, false, 0, reading.magnitude};
-    return {value < 0 && reading.magnitude != 0, cell};
+    const Cell cell{kValue, reading.scientific(), false, 0, reading.magnitude};
+    return {(reading.form & ValueTextReading::kNegative) != 0, cell};
 }
 
 Written ShortZero() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,13 @@ std::string FormatValue(long double value);
 
 // What FormatValue(value) reads back as, found without writing the text: the magnitude that
 // ReadOperandText (ConvertNumber for the scientific form) gives for the text without its sign,
-// and whether the text is in scientific form. Raises the same faults as FormatValue.
+// and the text's form as bits: whether it starts with "-", whether its digits are all zero,
+// and whether it is in scientific form. Raises the same faults as FormatValue.
 struct ValueTextReading {
+    static constexpr uint8_t kNegative = 1, kZero = 2, kScientific = 4;
     long double magnitude;
-    bool scientific;
+    uint8_t form;
+    bool scientific() const { return (form & kScientific) != 0; }
 };
 ValueTextReading ReadBackValue(long double value);
 

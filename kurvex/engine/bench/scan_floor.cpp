@@ -12,7 +12,7 @@ namespace {
 // A value as its text reads back, with its sign: the rounding every step of the engine ends in.
 long double Rounded(long double value) {
     const ValueTextReading reading = ReadBackValue(value);
-    return value < 0 ? -reading.magnitude : reading.magnitude;
+    return reading.form & ValueTextReading::kNegative ? -reading.magnitude : reading.magnitude;
 }
 
 struct NoMessages : MessageSink {

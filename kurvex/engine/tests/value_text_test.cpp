@@ -133,7 +133,7 @@ TEST(FormatValue, MatchesPrintfNextToDecimalHalves) {
         for (int k = 0; k < 8; ++k, v = std::nextafter(v, 2e18L)) {
             ASSERT_EQ(FormatValue(v), reference::FormatValue(v)) << static_cast<double>(v);
             const ValueTextReading reading = ReadBackValue(v);
-            if (reading.scientific) continue;
+            if (reading.scientific()) continue;
             ASSERT_EQ(reading.magnitude, ReadOperandText(FormatValue(v))) << FormatValue(v);
         }
     }
@@ -157,7 +157,7 @@ TEST(ReadBackValue, IsWhatTheValueTextReadsBackAs) {
         const long double expected =
             scientific ? ConvertNumber(magnitude) : ReadOperandText(magnitude);
         const ValueTextReading reading = ReadBackValue(v);
-        ASSERT_EQ(reading.scientific, scientific) << text;
+        ASSERT_EQ(reading.scientific(), scientific) << text;
         ASSERT_EQ(std::memcmp(&reading.magnitude, &expected, 10), 0) << text;
     };
     for (int i = 0; i < 200000; ++i)
