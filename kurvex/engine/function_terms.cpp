@@ -6,6 +6,7 @@
 #include "checked.h"
 #include "faults.h"
 #include "power.h"
+#include "toward_zero.h"
 
 namespace kurvex {
 namespace {
@@ -54,7 +55,7 @@ long double LogValue(LogKind kind, long double a) {
 
 // Whole turns taken off toward zero: the result lies within ±2pi and has the sign of a.
 long double ReduceAngle(long double a) {
-    return a - std::trunc(a * 0.5L * kOneOverPi) * 2 * kPi;
+    return a - TowardZero(a * 0.5L * kOneOverPi) * 2 * kPi;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "checked.h"
 #include "faults.h"
+#include "toward_zero.h"
 
 namespace kurvex {
 namespace {
@@ -37,7 +38,7 @@ long double WholePower(long double base, int32_t exponent) {
 
 long double Power(long double base, long double exponent) {
     if (exponent == 0) return 1;
-    if (exponent == std::trunc(exponent) && exponent < 2147483647.0L) {
+    if (exponent == TowardZero(exponent) && exponent < 2147483647.0L) {
         if (exponent < -2147483648.0L) throw InvalidOperationFault();
         return WholePower(base, static_cast<int32_t>(exponent));
     }

@@ -7,11 +7,16 @@
 #include "checked.h"
 #include "faults.h"
 #include "power.h"
+#include "value_text.h"
 
 namespace kurvex::cells {
 namespace {
 
-long double ValueOf(const Source& source, const std::vector<long double>& slots) {
+static_assert(Shape::kNegative == ValueTextReading::kNegative &&
+              Shape::kZero == ValueTextReading::kZero &&
+              Shape::kScientific == ValueTextReading::kScientific);
+
+long double ValueOf(const Source& source, const long double* slots) {
     return source.negate ? -slots[source.slot] : slots[source.slot];
 }
 
@@ -93,10 +98,17 @@ const Trace* Continuing(const Traces& traces, const Trace& from, long k, const S
     return nullptr;
 }
 
-// The value as the step wrote it: a write-back writes zero as "0", the others their value text.
-Written WrittenBy(const Step& step, long double value) {
+// The form in which the step writes its value, with the magnitude that reads back into `slot`:
+// a write-back writes zero as "0", the others their value text, as Write and WriteBackForm do.
+Shape WrittenBy(const Step& step, long double value, long double& slot) {
     const bool writeBack = step.op == Op::Log || step.op == Op::Trig || step.op == Op::Zero;
-    return writeBack ? WriteBackForm(value) : Write(value);
+    if (writeBack && value == 0) {
+        slot = 0;
+        return Shape{static_cast<uint8_t>(Shape::kZero | Shape::kShortZero)};
+    }
+    const ValueTextReading reading = ReadBackValue(value);
+    slot = reading.magnitude;
+    return Shape{reading.form};
 }
 
 }  // namespace
@@ -105,35 +117,35 @@ bool Replay(Traces& traces, Evaluation& evaluation, long double& y,
             std::vector<long double>& slots) {
     const Trace* trace = &traces.traces[traces.last];
     if (slots.size() < traces.mostSteps + 1) slots.resize(traces.mostSteps + 1);
+    long double* const slot = slots.data();
+    // Faults are the rare way out: the cells raise them again, at their own moment.
     try {
         if (trace->usesX) {  // as the first "x" met writes it
-            const cells::Written x = Write(evaluation.x);
-            const Shape shape = ShapeOf(x);
+            const ValueTextReading x = ReadBackValue(evaluation.x);
+            const Shape shape{x.form};
             if (!(shape == trace->x) && !(trace = Continuing(traces, *trace, -1, shape)))
                 return false;
-            slots[0] = x.magnitude.value;
+            slot[0] = x.magnitude;
         }
         for (size_t i = 0; i < trace->steps.size(); ++i) {
             const Step& step = trace->steps[i];
             if (step.op == Op::Typed) {
-                slots[i + 1] = step.a.typed;
+                slot[i + 1] = step.a.typed;
                 continue;
             }
             long double value = 0;
-            if (!Compute(step, ValueOf(step.a, slots), ValueOf(step.b, slots), evaluation, value))
+            if (!Compute(step, ValueOf(step.a, slot), ValueOf(step.b, slot), evaluation, value))
                 return false;
-            const Written written = WrittenBy(step, value);
-            const Shape shape = ShapeOf(written);
+            const Shape shape = WrittenBy(step, value, slot[i + 1]);
             if (!(shape == step.shape) &&
                 !(trace = Continuing(traces, *trace, static_cast<long>(i), shape)))
                 return false;
-            slots[i + 1] = written.magnitude.value;
         }
     } catch (const std::exception&) {
-        return false;  // the cells raise it again, at its own moment
+        return false;
     }
     traces.last = static_cast<size_t>(trace - traces.traces.data());
-    y = ValueOf(trace->result, slots);
+    y = ValueOf(trace->result, slot);
     return true;
 }
 
