@@ -201,7 +201,7 @@ char* WriteDigits(char* out, uint64_t value, int width) {
     return end;
 }
 
-constexpr int DigitCount(uint64_t value) {
+int DigitCount(uint64_t value) {
     int count = 1;
     while (count < 20 && value >= kPow10[count]) ++count;
     return count;
@@ -241,78 +241,29 @@ std::string FormatValue(long double value) {
     return std::string(buffer, out);
 }
 
-namespace {
+namespace value_text {
 
-// 10^18 and up, infinities and NaNs: read through the scientific text, apart from the common
-// case so that its strings give no stack guard to every call.
-[[gnu::noinline]] ValueTextReading ReadBackLarge(long double value) {
+// 10^18 and up, infinities and NaNs: read through the scientific text.
+ValueTextReading ReadBackLarge(long double value) {
     if (!std::isfinite(value)) ThrowNotFinite(value);
     const uint8_t sign = value < 0 ? ValueTextReading::kNegative : 0;
     return {ConvertNumber(ScientificText(ToScientific(std::fabs(value)))),
             static_cast<uint8_t>(sign | ValueTextReading::kScientific)};
 }
 
-// The number of decimal digits of 2^e, for e = 0..59.
-constexpr auto kDigitsOfPowerOfTwo = [] {
-    struct Table {
-        int8_t at[60];
-    } t{};
-    for (int e = 0; e < 60; ++e) t.at[e] = static_cast<int8_t>(DigitCount(1ULL << e));
-    return t;
-}();
-
-// The e of a magnitude in [2^e, 2^(e+1)), read from its bits; the magnitude is normal.
-int BinaryExponent(long double magnitude) {
-    uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8,
-                sizeof signAndExponent);
-    return (signAndExponent & 0x7fff) - 16383;
-}
-
-// The digits of the value text of a magnitude below 10^18 as a whole number, exactly held in
-// the extended type, with the decimals they are scaled by.
-struct ScaledDigits {
-    long double digits;
-    int decimals;
-};
-
-// The exact way, for a product near a half.
-[[gnu::noinline]] ScaledDigits ExactScaledDigits(long double magnitude) {
-    const TextDigits exact = ExactDigits(magnitude);
-    return {static_cast<long double>(static_cast<int64_t>(exact.digits)), exact.decimals};
-}
-
-// The product of the magnitude and 10^decimals (exact in the extended type) is correctly
-// rounded, so within product × 2^-64 of the exact product. Rounded to an integer by adding and
-// taking away 2^63, where the extended type's unit in the last place is 1 (the product is
-// below 2^60), it lands on the exact product's nearest integer unless that distance could
-// reach a half; only then does the exact way decide.
-ScaledDigits ValueTextDigits(long double magnitude) {
-    int decimals = kDecimals;
-    if (magnitude >= 1) {
-        const int digits = kDigitsOfPowerOfTwo.at[BinaryExponent(magnitude)];
-        decimals = kSignificant - digits - (magnitude >= kPow10Real.at[digits]);
-    }
-    const long double product = magnitude * kPow10Real.at[decimals];
-    const long double nearest = (product + 0x1p63L) - 0x1p63L;
-    if (std::fabs(product - nearest) + product * 0x1p-64L < 0.5L) return {nearest, decimals};
-    return ExactScaledDigits(magnitude);
-}
-
-}  // namespace
-
-ValueTextReading ReadBackValue(long double value) {
-    const long double magnitude = std::fabs(value);
-    if (!(magnitude < kPow10Real.at[kSignificant])) return ReadBackLarge(value);
-    const auto [digits, decimals] = ValueTextDigits(magnitude);
-    if (digits == 0) return {0, ValueTextReading::kZero};
+// The exact way, for digits near a half.
+ValueTextReading ReadBackNearHalf(long double value) {
+    const auto [scaled, decimals] = ExactDigits(std::fabs(value));
+    if (scaled == 0) return {0, ValueTextReading::kZero};
     const uint8_t sign = value < 0 ? ValueTextReading::kNegative : 0;
-    if (digits == kPow10Real.at[kSignificant] && decimals == 0)  // "1E18"
-        return {digits, static_cast<uint8_t>(sign | ValueTextReading::kScientific)};
-    // Reading the text back divides its digits by a power of ten, correctly rounded once; the
-    // same rational divided the same way gives the same value.
+    if (decimals == 0 && scaled >= kPow10[kSignificant])
+        return {kPow10Real.at[kSignificant],
+                static_cast<uint8_t>(sign | ValueTextReading::kScientific)};
+    const auto digits = static_cast<long double>(static_cast<int64_t>(scaled));
     return {digits / kPow10Real.at[decimals], sign};
 }
+
+}  // namespace value_text
 
 namespace {
 
