@@ -10,7 +10,8 @@ namespace kurvex::bench {
 namespace {
 
 // A value as its text reads back, with its sign: the rounding every step of the engine ends in.
-long double Rounded(long double value) {
+// Inlined, as the engine's replay inlines it, so that no value goes through memory.
+[[gnu::always_inline]] inline long double Rounded(long double value) {
     const ValueTextReading reading = ReadBackValue(value);
     return reading.form & ValueTextReading::kNegative ? -reading.magnitude : reading.magnitude;
 }

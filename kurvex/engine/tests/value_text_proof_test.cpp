@@ -23,6 +23,14 @@ namespace kurvex {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
+#define KURVEX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KURVEX_SANITIZED 1
+#endif
+#endif
+
+#ifdef KURVEX_SANITIZED
 constexpr long kShare = 100;
 #else
 constexpr long kShare = 1;
