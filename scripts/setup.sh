@@ -50,7 +50,8 @@ packages=(
     xvfb
     xdotool
     xclip
-    # the start-up benchmark (scripts/startup_bench.sh) times its runs with hyperfine
+    # the start-up and command-line benchmarks (scripts/startup_bench.sh,
+    # scripts/command_line_bench.sh) time their runs with hyperfine
     hyperfine
 )
 

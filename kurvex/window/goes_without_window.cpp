@@ -9,12 +9,16 @@
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "file_saving.h"
+#include "goes_without_picture.h"
 #include "graph_form.h"
 #include "number_texts.h"
 #include "picture_files.h"
@@ -27,6 +31,11 @@ namespace kurvex {
 namespace {
 
 constexpr int kFailed = 1;
+
+// The most characters the window's edit boxes hold (QLineEdit's maxLength as the window leaves
+// it): a longer text typed into one is cut there, and Go reads what is left.
+constexpr qsizetype kEditBoxLength = 32767;
+constexpr qsizetype kWholeText = std::numeric_limits<qsizetype>::max();
 
 // Standard error carries the boxes alone, for a script to read: Qt's remarks on its set-up
 // (no runtime folder, a font not found) say nothing about the Goes. Its criticals still show.
@@ -49,23 +58,30 @@ public:
     }
 };
 
-Boxes Typed(const GoesRequest& request, const QString& equation) {
+// The texts typed into the boxes, each cut to its first `longest` characters.
+Boxes Typed(const GoesRequest& request, const QString& equation, qsizetype longest) {
+    const auto cut = [longest](const QString& text) { return text.left(longest).toStdString(); };
     Boxes typed;
-    typed.Equation = equation.toStdString();
-    typed.LowLim = request.low.toStdString();
-    typed.HighLim = request.high.toStdString();
-    typed.SpecX = request.specX.toStdString();
+    typed.Equation = cut(equation);
+    typed.LowLim = cut(request.low);
+    typed.HighLim = cut(request.high);
+    typed.SpecX = cut(request.specX);
     typed.PiItemIndex = request.timesPi ? 1 : 0;
     return typed;
 }
 
 // The window's locale, as its Go reads and writes numbers and lower-cases the equation.
+std::string DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+std::function<std::string(const std::string&)> LowerCase() {
+    return [locale = QLocale()](const std::string& text) {
+        return locale.toLower(QString::fromStdString(text)).toStdString();
+    };
+}
+
 std::optional<std::string> Refusal(const Boxes& typed) {
-    const QLocale locale;
-    return RefusedInput(typed, locale.decimalPoint().toStdString(),
-                        [locale](const std::string& text) {
-                            return locale.toLower(QString::fromStdString(text)).toStdString();
-                        });
+    return RefusedInput(typed, DecimalSeparator(), LowerCase());
 }
 
 QJsonArray JsonRow(const std::vector<std::string>& cells) {
@@ -74,21 +90,27 @@ QJsonArray JsonRow(const std::vector<std::string>& cells) {
     return row;
 }
 
+// What the Goes leave for the table: the grapher and the boxes as the window shows them.
+struct AfterGoes {
+    const Grapher& logic;
+    Boxes shown;
+};
+
 // The table with what the boxes show beside it; every text as the window shows it.
-QByteArray TableJson(const TGraphForm& form, const TableModel& model, const GoesRequest& request) {
+QByteArray TableJson(const AfterGoes& after, const TableModel& model, const GoesRequest& request) {
     const TextRows table = WholeTable(model);
     QJsonArray rows;
     for (size_t row = 1; row < table.size(); ++row) rows.append(JsonRow(table[row]));
-    const Boxes shown = form.ShownBoxes();
-    const std::string separator = QLocale().decimalPoint().toStdString();
+    const Boxes& shown = after.shown;
+    const std::string separator = DecimalSeparator();
     const auto text = [](const std::string& t) { return QString::fromStdString(t); };
     const QJsonObject object{
         {QStringLiteral("equation"), request.equations.constLast()},
         {QStringLiteral("low"), request.low},
         {QStringLiteral("high"), request.high},
         {QStringLiteral("timesPi"), request.timesPi},
-        {QStringLiteral("lowX"), text(ValueText(form.Logic().LowX(), separator))},
-        {QStringLiteral("highX"), text(ValueText(form.Logic().HighX(), separator))},
+        {QStringLiteral("lowX"), text(ValueText(after.logic.LowX(), separator))},
+        {QStringLiteral("highX"), text(ValueText(after.logic.HighX(), separator))},
         {QStringLiteral("maxX"), text(shown.MaxX)},
         {QStringLiteral("maxY"), text(shown.MaxY)},
         {QStringLiteral("specY"), text(shown.SpecY)},
@@ -98,15 +120,15 @@ QByteArray TableJson(const TGraphForm& form, const TableModel& model, const Goes
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-QByteArray TableBytes(const TGraphForm& form, const GoesRequest& request) {
-    const TableModel model(form.Logic());
+QByteArray TableBytes(const AfterGoes& after, const GoesRequest& request) {
+    const TableModel model(after.logic);
     switch (request.tableFormat) {
         case TableFormat::Text:
             return CopyAllText(model).toUtf8();
         case TableFormat::Csv:
             return SaveTableBytes(model);
         case TableFormat::Json:
-            return TableJson(form, model, request);
+            return TableJson(after, model, request);
     }
     return {};
 }
@@ -120,8 +142,8 @@ std::optional<QString> WriteStandardOutput(const QByteArray& bytes) {
     return std::nullopt;
 }
 
-bool WriteTable(const TGraphForm& form, const GoesRequest& request) {
-    const QByteArray bytes = TableBytes(form, request);
+bool WriteTable(const AfterGoes& after, const GoesRequest& request) {
+    const QByteArray bytes = TableBytes(after, request);
     if (*request.table == u"-") {
         const std::optional<QString> failure = WriteStandardOutput(bytes);
         if (failure)
@@ -149,18 +171,33 @@ bool WritePicture(const TGraphForm& form, const GoesRequest& request) {
     return !failure;
 }
 
-// The Goes, each refused input stopping them before anything is written.
-bool PressGoes(TGraphForm& form, const GoesRequest& request) {
+// The Goes, each refused input stopping them before anything is written. Goes: the window,
+// or GoesWithoutPicture.
+template <typename Goes>
+bool PressGoes(Goes& goes, const GoesRequest& request) {
     for (const QString& equation : request.equations) {
-        const Boxes typed = Typed(request, equation);
-        form.EnterInputs(typed);
-        if (const std::optional<std::string> refusal = Refusal(typed)) {
+        goes.EnterInputs(Typed(request, equation, kEditBoxLength));
+        if (const std::optional<std::string> refusal =
+                Refusal(Typed(request, equation, kWholeText))) {
             StandardErrorBoxes::Line(*refusal);
             return false;
         }
-        form.GoButtonClick();
+        goes.GoButtonClick();
     }
     return true;
+}
+
+// Without a picture to write, the Goes need no window: no application object is made, no font
+// read, no widget laid out and nothing drawn, and the table and the boxes come out the same.
+int TableWithoutWindow(const GoesRequest& request) {
+    // The C library's texts (why a write failed) in the desktop's language, as the application
+    // object would have set them.
+    std::setlocale(LC_ALL, "");
+    StandardErrorBoxes boxes;
+    GoesWithoutPicture goes(request.screen.width(), request.screen.height(), boxes,
+                            DecimalSeparator(), LowerCase());
+    if (!PressGoes(goes, request)) return kFailed;
+    return WriteTable({goes.Logic(), goes.ShownBoxes()}, request) ? 0 : kFailed;
 }
 
 }  // namespace
@@ -170,6 +207,7 @@ int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) 
     // already does the same for a write beyond the file-size limit).
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(KeepQtRemarksOff);
+    if (!request.picture) return TableWithoutWindow(request);
     // The offscreen platform whatever the environment names: no display is needed, and none
     // is opened where there is one.
     int argc = 3;
@@ -186,7 +224,7 @@ int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) 
     form.SetClock([] { return qint64{0}; });
     if (!PressGoes(form, request)) return kFailed;
     bool written = true;
-    if (request.table) written = WriteTable(form, request) && written;
+    if (request.table) written = WriteTable({form.Logic(), form.ShownBoxes()}, request) && written;
     if (request.picture) written = WritePicture(form, request) && written;
     return written ? 0 : kFailed;
 }

@@ -9,7 +9,9 @@ namespace kurvex {
 // the request's screen but never shown, on Qt's offscreen platform, so that no display is
 // needed; then writes the table as Copy All or Save Table As gives it and the picture as Save
 // Picture As saves it. Every box the window would show is one line on standard error. Makes
-// the application object itself, with programName as its name; none may exist yet.
+// the application object itself, with programName as its name; none may exist yet. For a
+// table alone no window is made: the Goes run on the window's logic (GoesWithoutPicture), which
+// writes the same table and boxes.
 // Gives the exit status: 0 when everything asked for was written, 1 when an input was
 // refused (nothing is written then) or a write failed.
 int PressGoesWithoutWindow(const GoesRequest& request, const char* programName);

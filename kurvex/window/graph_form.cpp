@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "go_press.h"
 #include "help_text.h"
 #include "picture_actions.h"
 #include "picture_view.h"
@@ -36,7 +37,6 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 const QColor kBandRed(255, 0, 0);
-constexpr int kPageAreaMargin = 108;  // the band and the window's frame
 
 QFont PixelFont(const QString& family, int pixels) {
     QFont font(family);
@@ -272,7 +272,7 @@ void TGraphForm::FormCreate() {
     resize(layout_.windowWidth, layout_.windowHeight);
     PlaceControls();
 
-    const int pictureHeight = std::max(1, layout_.windowHeight - kPageAreaMargin);
+    const int pictureHeight = PictureHeight(layout_);
     grapher_.Resize(layout_.windowWidth, pictureHeight, layout_.windowHeight);
     templateBitmap_ = QImage(std::max(1, layout_.windowWidth), pictureHeight, QImage::Format_RGB32);
     templateBitmap_.fill(Qt::white);
@@ -358,30 +358,25 @@ Services TGraphForm::MakeServices(Canvas& canvas, GoProgress* progress) {
 // An abandoned Go leaves the window as it was before the press.
 void TGraphForm::GoButtonClick() {
     Boxes boxes = ReadBoxes();
-    std::optional<std::string> failure;
-    if (!RunGo(boxes, failure)) return;
+    const GoOutcome outcome = RunGo(boxes);
+    if (!outcome.completed) return;
     ShowBoxes(boxes);
     Image1->update();
     tableModel_->Refresh();
     pointerReadout_->Refresh();
-    if (failure) boxes_->ShowError(*failure);
+    if (outcome.failure) boxes_->ShowError(*outcome.failure);
 }
 
 // The command on the picture; its progress dialog and its painter are gone when it returns.
-bool TGraphForm::RunGo(Boxes& boxes, std::optional<std::string>& failure) {
+GoOutcome TGraphForm::RunGo(Boxes& boxes) {
     GoProgress progress(this, clock_);
     runningGo_ = &progress;
     QImageCanvas image(picture_);
     DrawingRecorder canvas(image, drawing_);
     Services services = MakeServices(canvas, &progress);
-    bool completed = true;
-    try {
-        completed = grapher_.GoButtonClick(boxes, services);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
+    const GoOutcome outcome = PressGo(grapher_, boxes, services);
     runningGo_ = nullptr;
-    return completed;
+    return outcome;
 }
 
 // The boxes keep their texts; the picture is blank before the inputs are read again.

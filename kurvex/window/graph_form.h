@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "drawing_record.h"
+#include "go_press.h"
 #include "go_progress.h"
 #include "grapher.h"
 #include "layout.h"
@@ -73,7 +74,7 @@ private:
     Boxes ReadBoxes() const;
     void ShowBoxes(const Boxes& boxes);
     Services MakeServices(Canvas& canvas, GoProgress* progress = nullptr);
-    bool RunGo(Boxes& boxes, std::optional<std::string>& failure);
+    GoOutcome RunGo(Boxes& boxes);
 
     QSize requestedScreen_;
     std::unique_ptr<WindowBoxes> ownBoxes_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout.h"
 
+#include <algorithm>
+
 #include "rounding.h"
 
 namespace kurvex {
@@ -18,6 +20,7 @@ constexpr int kLabelHeight = 17;
 constexpr int kRadioGroupWidth = 70;
 constexpr int kRadioGroupHeight = 51;
 constexpr int kEquationLabelLeft = 8;
+constexpr int kPageAreaMargin = 108;  // the band and the window's frame
 
 Rect Label(int left, int top, int width) {
     return {left, top, width, kLabelHeight};
@@ -79,6 +82,10 @@ Layout FormCreateLayout(int screenWidth, int screenHeight, const MeasuredWidths&
     LayOutSecondRow(l, widths);
     LayOutPages(l);
     return l;
+}
+
+int PictureHeight(const Layout& layout) {
+    return std::max(1, layout.windowHeight - kPageAreaMargin);
 }
 
 }  // namespace kurvex

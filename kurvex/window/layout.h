@@ -32,4 +32,7 @@ struct Layout {
 // from it.
 Layout FormCreateLayout(int screenWidth, int screenHeight, const MeasuredWidths& widths);
 
+// The picture's height: the window's less the band and the frame, at least one row.
+int PictureHeight(const Layout& layout);
+
 }  // namespace kurvex

@@ -32,20 +32,30 @@ BENCHMARK_CAPTURE(Evaluate, deep_brackets, "((((((((((x+1)*2)-3)/4)+5)*6)-7)/8)+
 
 // Runs before any GUI application exists; upper_dirty (the share of scans that began with the
 // AVX upper state dirty) says whether it ran as a plain program does.
-void ScanOf1901Samples(benchmark::State& state) {
+void ScanOfMixed(benchmark::State& state, const kurvex::bench::SampleRange& range) {
     const std::string equation = Encoded(kMixed);
     double dirtyScans = 0;
     for (auto _ : state) {
         dirtyScans += kurvex::bench::UpperVectorStateDirty().value_or(false);
         kurvex::bench::ScanSamples(
-            equation, kurvex::bench::k1901Samples,
-            [](long double, long double y, bool) { benchmark::DoNotOptimize(y); });
+            equation, range, [](long double, long double y, bool) { benchmark::DoNotOptimize(y); });
     }
     if (kurvex::bench::UpperVectorStateDirty().has_value())
         state.counters["upper_dirty"] =
             benchmark::Counter(dirtyScans, benchmark::Counter::kAvgIterations);
 }
+
+void ScanOf1901Samples(benchmark::State& state) {
+    ScanOfMixed(state, kurvex::bench::k1901Samples);
+}
 BENCHMARK(ScanOf1901Samples)->Unit(benchmark::kMillisecond);
+
+// The yardstick of scripts/command_line_bench.sh: the scan that `kurvex --equation EQ --low -2
+// --high 2 --screen 1920x1080` asks for, the same equation over -2..2.
+void ScanOf1901SamplesFromMinus2To2(benchmark::State& state) {
+    ScanOfMixed(state, {-2, 4.0L / 1901, 1901});
+}
+BENCHMARK(ScanOf1901SamplesFromMinus2To2)->Unit(benchmark::kMillisecond);
 
 void FormatValueFast(benchmark::State& state) {
     long double v = 0.123456789L;

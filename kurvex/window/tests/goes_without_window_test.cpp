@@ -209,6 +209,9 @@ private slots:
             {.equations = {"(x^20)+x", "x^1.5"}, .low = "0", .high = "10", .specX = "-8"});
         row("limits left empty: no scan",
             {.equations = {"x+1"}, .low = "", .high = "", .specX = "2"});
+        // The box keeps the first 32767 characters, "x+" and zeros: Go reads x.
+        row("an equation longer than the box holds",
+            {.equations = {"x+" + QString(32770, u'0') + "5"}, .low = "-1", .high = "1"});
     }
     void sameOutcomeAsTheWindow() {
         QFETCH(Inputs, inputs);
@@ -242,9 +245,17 @@ private slots:
         QCOMPARE(run.out, copied);
         QCOMPARE(ReadAll(Path("p.svg")), svg);
 
-        // JSON, where a display is named that does not answer.
+        // A table alone, which needs no window at all: the CSV table, and the boxes.
+        run = RunKurvex(inputs.Arguments() + QStringList{"--table", Path("alone.csv")},
+                        inputs.locale, Platform::Unset);
+        QCOMPARE(run.err, AsLines(boxes.shown));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(ReadAll(Path("alone.csv")), saved);
+
+        // JSON alone, where a display is named that does not answer.
         run = RunKurvex(inputs.Arguments() + QStringList{"--table", Path("t.json")}, inputs.locale,
                         Platform::XcbWithDisplay);
+        QCOMPARE(run.err, AsLines(boxes.shown));
         QCOMPARE(run.status, 0);
         QJsonParseError error;
         const QJsonObject json = QJsonDocument::fromJson(ReadAll(Path("t.json")), &error).object();
@@ -298,13 +309,19 @@ private slots:
         QFETCH(QString, line);
         PressInWindow(inputs);
         QCOMPARE(boxes.shown.constLast(), line);
-        const Run run = RunKurvex(
+        Run run = RunKurvex(
             inputs.Arguments() + QStringList{"--table", Path("t.csv"), "--picture", Path("p.png")},
             inputs.locale);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, AsLines(boxes.shown));
         QCOMPARE(run.out, QByteArray());
         ExpectFolderHolds({});
+
+        // A table alone, pressed without a window.
+        run = RunKurvex(inputs.Arguments() + QStringList{"--table", "-"}, inputs.locale);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, AsLines(boxes.shown));
+        QCOMPARE(run.out, QByteArray());
     }
 
     void aMistakeWritesNothing() {
