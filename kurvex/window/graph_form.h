@@ -13,7 +13,9 @@
 #include "go_progress.h"
 #include "grapher.h"
 #include "layout.h"
+#include "limits_history.h"
 #include "window_boxes.h"
+#include "zoom_arithmetic.h"
 
 class QFrame;
 class QLabel;
@@ -23,9 +25,13 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QAction;
 
 namespace kurvex {
 
+class EquationRecall;
+class PictureActions;
+class PictureGestures;
 class PictureView;
 class PointerReadout;
 class TableModel;
@@ -58,6 +64,11 @@ public slots:
     void GoButtonClick();
     void ClearButtonClick();
     void ExitButtonClick();
+    // The limits become the interval's ends, in the units chosen, and Clear then Go are
+    // pressed; the limits the picture had are kept for ZoomBack.
+    void ZoomTo(const kurvex::XInterval& interval);
+    // The limits before the last zoom or pan come back, and Clear then Go are pressed.
+    void ZoomBack();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +85,9 @@ private:
     void ShowBoxes(const Boxes& boxes);
     Services MakeServices(Canvas& canvas, GoProgress* progress = nullptr);
     bool RunGo(Boxes& boxes, std::optional<std::string>& failure);
+    void RememberDrawnLimits(const Boxes& read, const DrawingScale& before);
+    void EnterLimits(const ShownLimits& limits);
+    void CreateZoomBack();
 
     QSize requestedScreen_;
     std::unique_ptr<WindowBoxes> ownBoxes_;
@@ -85,6 +99,8 @@ private:
     DrawingRecord drawing_;
     GoProgress::Clock clock_;
     GoProgress* runningGo_ = nullptr;  // while a Go runs
+    LimitsHistory zoomHistory_;
+    std::optional<ShownLimits> drawnLimits_;  // what the boxes held for the picture's drawing
 
     QFrame* GroupBox1 = nullptr;
     QLabel *EquationLabel = nullptr, *LowLimLabel = nullptr, *HighLimLabel = nullptr;
@@ -102,6 +118,10 @@ private:
     QPlainTextEdit* HelpMemo = nullptr;
     QLabel* StatusLine = nullptr;  // the reading at the pointer, below the pages
     PointerReadout* pointerReadout_ = nullptr;
+    PictureActions* pictureActions_ = nullptr;
+    PictureGestures* pictureGestures_ = nullptr;
+    QAction* zoomBack_ = nullptr;
+    EquationRecall* equationRecall_ = nullptr;
 };
 
 }  // namespace kurvex
