@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph_form.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +24,6 @@
 
 #include "equation_recall.h"
 #include "help_text.h"
-#include "limit_texts.h"
 #include "picture_actions.h"
 #include "picture_gestures.h"
 #include "picture_view.h"
@@ -213,24 +210,6 @@ void TGraphForm::CreateControls() {
     equationRecall_ = new EquationRecall(EquationEdit);
 }
 
-// In the picture's menu, and by Alt+Left anywhere in the window: the edit boxes give Alt+Left
-// no meaning of their own.
-void TGraphForm::CreateZoomBack() {
-    zoomBack_ = new QAction(QStringLiteral("Zoom &Back"), this);
-    zoomBack_->setObjectName(QStringLiteral("ZoomBackAction"));
-    zoomBack_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    zoomBack_->setShortcutContext(Qt::WindowShortcut);
-    const QString description =
-        QStringLiteral("Returns to the limits before the last zoom or pan, and draws again");
-    zoomBack_->setToolTip(description);
-    zoomBack_->setStatusTip(description);
-    zoomBack_->setEnabled(false);
-    connect(zoomBack_, &QAction::triggered, this, &TGraphForm::ZoomBack);
-    addAction(zoomBack_);
-    pictureActions_->Menu()->addSeparator();
-    pictureActions_->Menu()->addAction(zoomBack_);
-}
-
 // What assistive technology announces: each box by the label beside it, each button and
 // choice by its caption, with the hint as the description.
 void TGraphForm::NameControls() {
@@ -397,45 +376,6 @@ void TGraphForm::GoButtonClick() {
     tableModel_->Refresh();
     pointerReadout_->Refresh();
     if (failure) boxes_->ShowError(*failure);
-}
-
-// The texts a zoom's Back returns to: those of the Go that drew the picture, when it read them.
-void TGraphForm::RememberDrawnLimits(const Boxes& read, const DrawingScale& before) {
-    const DrawingScale& now = grapher_.LastDrawing();
-    if (!now.drawn || read.LowLim.empty() || read.HighLim.empty()) return;
-    if (now == before && drawnLimits_) return;  // the same drawing again
-    drawnLimits_ = ShownLimits{read.LowLim, read.HighLim, read.PiItemIndex};
-}
-
-// Not while a Go runs: its progress lets a wheel's gesture settle meanwhile.
-void TGraphForm::ZoomTo(const XInterval& interval) {
-    if (runningGo_) return;
-    zoomHistory_.Push(drawnLimits_ ? *drawnLimits_
-                                   : ShownLimits{LowLimEdit->text().toStdString(),
-                                                 HighLimEdit->text().toStdString(),
-                                                 TimesPiButton->isChecked() ? 1 : 0});
-    const LimitTexts texts =
-        WrittenLimits(interval, TimesPiButton->isChecked(), QLocale().decimalPoint().toStdString());
-    EnterLimits({texts.low, texts.high, TimesPiButton->isChecked() ? 1 : 0});
-    zoomBack_->setEnabled(true);
-    ClearButton->click();
-    GoButton->click();
-}
-
-void TGraphForm::ZoomBack() {
-    if (runningGo_) return;
-    const std::optional<ShownLimits> limits = zoomHistory_.Pop();
-    zoomBack_->setEnabled(!zoomHistory_.Empty());
-    if (!limits) return;
-    EnterLimits(*limits);
-    ClearButton->click();
-    GoButton->click();
-}
-
-void TGraphForm::EnterLimits(const ShownLimits& limits) {
-    LowLimEdit->setText(QString::fromStdString(limits.low));
-    HighLimEdit->setText(QString::fromStdString(limits.high));
-    (limits.piItemIndex != 0 ? TimesPiButton : UnitsButton)->setChecked(true);
 }
 
 // The command on the picture; its progress dialog and its painter are gone when it returns.

@@ -64,14 +64,14 @@ bool PictureGestures::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Only a drawing can be zoomed: before the first Go, and after Clear, a press does nothing.
+// Another button pressed during a drag, as for the context menu, ends the drag.
 bool PictureGestures::Press(const QMouseEvent& event) {
-    if (drag_ != Drag::None || Waiting()) return false;
-    const bool shift = event.modifiers() & Qt::ShiftModifier;
-    const Drag drag = event.button() == Qt::MiddleButton                       ? Drag::Pan
-                      : event.button() == Qt::LeftButton && shift              ? Drag::Pan
-                      : event.button() == Qt::LeftButton && !event.modifiers() ? Drag::Zoom
-                                                                               : Drag::None;
-    if (drag == Drag::None || !grapher_.LastDrawing().drawn) return false;
+    if (drag_ != Drag::None) {
+        EndDrag();
+        return false;
+    }
+    const Drag drag = DragFor(event.button(), event.modifiers());
+    if (drag == Drag::None || Waiting() || !grapher_.LastDrawing().drawn) return false;
     drawing_ = grapher_.LastDrawing();
     drag_ = drag;
     dragButton_ = event.button();
@@ -79,6 +79,15 @@ bool PictureGestures::Press(const QMouseEvent& event) {
     WatchKeys(true);
     Move(event);
     return true;
+}
+
+// The left button alone zooms; with Shift, or the middle button, pans.
+PictureGestures::Drag PictureGestures::DragFor(Qt::MouseButton button,
+                                               Qt::KeyboardModifiers modifiers) {
+    if (button == Qt::MiddleButton) return Drag::Pan;
+    if (button != Qt::LeftButton) return Drag::None;
+    if (modifiers & Qt::ShiftModifier) return Drag::Pan;
+    return modifiers == Qt::NoModifier ? Drag::Zoom : Drag::None;
 }
 
 void PictureGestures::Move(const QMouseEvent& event) {

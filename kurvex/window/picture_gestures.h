@@ -59,6 +59,7 @@ private:
         PictureGestures& gestures_;
     };
 
+    static Drag DragFor(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     bool Press(const QMouseEvent& event);
     void Move(const QMouseEvent& event);
     bool Release(const QMouseEvent& event);

@@ -253,6 +253,23 @@ private slots:
         QVERIFY(!ZoomBack()->isEnabled());
     }
 
+    // Another button pressed during a drag, as for the context menu, ends it.
+    void anotherButtonEndsTheDrag() {
+        Go("x", "0", "1014", false);
+        const Seen before = WhatIsSeen();
+        Press(300);
+        MoveTo(400);
+        QTest::mousePress(View(), Qt::RightButton, {}, QPoint(400, kRow));
+        QCOMPARE(View()->Band(), std::nullopt);
+        QTest::mouseRelease(View(), Qt::RightButton, {}, QPoint(400, kRow));
+        Release(400);
+        QVERIFY(presses.isEmpty());
+        QVERIFY(WhatIsSeen() == before);
+        // The next drag is a drag of its own.
+        Drag(500, 600);
+        QCOMPARE(Limits(), std::pair(QString("500"), QString("600")));
+    }
+
     // Before the first Go, and after Clear, there is no drawing to zoom.
     void nothingToZoomWithoutADrawing() {
         for (const bool cleared : {false, true}) {
