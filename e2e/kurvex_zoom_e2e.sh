@@ -9,7 +9,8 @@
 # ends, divided by pi, with the three decimals that tell the columns (4/W pi apart) apart, and
 # the picture must be the new one alone: Clear ran first, so no red is left below the axis and
 # its figures, where the old sine dipped, and the arch over 0.1 pi to 0.9 pi fills the width, at
-# its top in the middle only. Alt+Left then brings back -2 and 2 and the whole sine. Last, Exit
+# its top in the middle only. Alt+Left then brings back -2 and 2 and the whole sine, and one
+# notch of Ctrl+wheel narrows the interval about the pointer, with one Clear and Go. Last, Exit
 # through the keyboard ends the program.
 set -euo pipefail
 
@@ -105,8 +106,36 @@ done
 read_limits
 [[ $low == "-2" && $high == "2" ]] || fail "after Alt+Left the limits are $low and $high"
 
+# One notch of Ctrl+wheel over the middle column narrows the interval by 1.25 about that
+# column's X: it stays at that column, 4/(1.25 W) pi now lies between two columns, and the
+# limits, written with three decimals again, come after one Clear and Go.
+middle_x=$(awk -v W="$W" -v c="$middle" 'BEGIN { printf "%.6f", -2 + 4 * c / W }')
+read -r expected_low expected_high < <(awk -v W="$W" -v c="$middle" 'BEGIN {
+    x = -2 + 4 * c / W; step = 4 / W / 1.25; low = x - c * step
+    printf "%.3f %.3f\n", low, low + W * step }')
+note "Ctrl+wheel, one notch, over column $middle (X = $middle_x pi)"
+xdotool mousemove --window "$window" --sync $(at "$middle")
+xdotool keydown ctrl click 4 keyup ctrl
+deadline=$((SECONDS + 30))
+while true; do
+    shot=$(screenshot "$window" "$name-wheel")
+    # Columns 0.76 W to 0.80 W showed X from 1.04 pi to 1.2 pi, where the sine dips below the
+    # axis; narrowed, they show X from 0.83 pi to 0.96 pi, where it stays above.
+    first=$((W * 76 / 100)) last=$((W * 80 / 100))
+    below=$(red_in "$shot" "$first" "$last" $((axis_row + 60)) "$visible_height")
+    above=$(red_in "$shot" "$first" "$last" 0 $((axis_row - 5)))
+    ((below == 0 && above > 0)) && break
+    ((SECONDS < deadline)) || fail "the picture did not narrow after Ctrl+wheel (see $shot)"
+    sleep "$E2E_STEP"
+done
+read_limits
+note "Low X = $low, High X = $high"
+[[ $low == "$expected_low" && $high == "$expected_high" ]] ||
+    fail "after Ctrl+wheel the limits are $low and $high, expected $expected_low and $expected_high"
+
 note "Exit through the keyboard"
 press Tab Tab Tab Tab Tab Tab Tab space # from High X: Go, the outputs, units, Clear, Exit
 wait_for_program_exit 30
 ((program_status == 0)) || fail "Kurvex ended with status $program_status"
-echo "Kurvex at ratio $scale: a drag zoomed to $expected_low..$expected_high and back; screenshots in $SHOTS"
+echo "Kurvex at ratio $scale: the drag, Alt+Left and Ctrl+wheel gave the limits and pictures" \
+    "expected; screenshots in $SHOTS"
