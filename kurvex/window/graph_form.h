@@ -17,6 +17,7 @@
 #include "window_boxes.h"
 #include "zoom_arithmetic.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class QAction;
 
 namespace kurvex {
 
