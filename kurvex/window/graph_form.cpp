@@ -22,9 +22,11 @@
 #include <initializer_list>
 #include <optional>
 
+#include "equation_recall.h"
 #include "go_press.h"
 #include "help_text.h"
 #include "picture_actions.h"
+#include "picture_gestures.h"
 #include "picture_view.h"
 #include "pointer_readout.h"
 #include "qimage_canvas.h"
@@ -195,12 +197,17 @@ void TGraphForm::CreateControls() {
     PageControl1->addTab(HelpSheet, QStringLiteral("Help"));
     PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     PageControl1->setCurrentWidget(HelpSheet);
-    new PictureActions(GraphSheet, Image1, picture_, drawing_, *boxes_);
+    pictureActions_ = new PictureActions(GraphSheet, Image1, picture_, drawing_, *boxes_);
 
     StatusLine = new QLabel(this);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
     StatusLine->setTextFormat(Qt::PlainText);
     pointerReadout_ = new PointerReadout(Image1, StatusLine, grapher_);
+    pictureGestures_ = new PictureGestures(Image1, pointerReadout_, grapher_);
+    connect(pictureGestures_, &PictureGestures::IntervalChosen, this, &TGraphForm::ZoomTo);
+    connect(pictureGestures_, &PictureGestures::BackAsked, this, &TGraphForm::ZoomBack);
+    CreateZoomBack();
+    equationRecall_ = new EquationRecall(EquationEdit);
 }
 
 // What assistive technology announces: each box by the label beside it, each button and
@@ -358,8 +365,12 @@ Services TGraphForm::MakeServices(Canvas& canvas, GoProgress* progress) {
 // An abandoned Go leaves the window as it was before the press.
 void TGraphForm::GoButtonClick() {
     Boxes boxes = ReadBoxes();
+    equationRecall_->Remember(boxes.Equation);
+    const Boxes read = boxes;
+    const DrawingScale before = grapher_.LastDrawing();
     const GoOutcome outcome = RunGo(boxes);
     if (!outcome.completed) return;
+    RememberDrawnLimits(read, before);
     ShowBoxes(boxes);
     Image1->update();
     tableModel_->Refresh();

@@ -14,8 +14,11 @@
 #include "go_progress.h"
 #include "grapher.h"
 #include "layout.h"
+#include "limits_history.h"
 #include "window_boxes.h"
+#include "zoom_arithmetic.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,6 +30,9 @@ class QTableView;
 
 namespace kurvex {
 
+class EquationRecall;
+class PictureActions;
+class PictureGestures;
 class PictureView;
 class PointerReadout;
 class TableModel;
@@ -59,6 +65,11 @@ public slots:
     void GoButtonClick();
     void ClearButtonClick();
     void ExitButtonClick();
+    // The limits become the interval's ends, in the units chosen, and Clear then Go are
+    // pressed; the limits the picture had are kept for ZoomBack.
+    void ZoomTo(const kurvex::XInterval& interval);
+    // The limits before the last zoom or pan come back, and Clear then Go are pressed.
+    void ZoomBack();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +86,9 @@ private:
     void ShowBoxes(const Boxes& boxes);
     Services MakeServices(Canvas& canvas, GoProgress* progress = nullptr);
     GoOutcome RunGo(Boxes& boxes);
+    void RememberDrawnLimits(const Boxes& read, const DrawingScale& before);
+    void EnterLimits(const ShownLimits& limits);
+    void CreateZoomBack();
 
     QSize requestedScreen_;
     std::unique_ptr<WindowBoxes> ownBoxes_;
@@ -86,6 +100,8 @@ private:
     DrawingRecord drawing_;
     GoProgress::Clock clock_;
     GoProgress* runningGo_ = nullptr;  // while a Go runs
+    LimitsHistory zoomHistory_;
+    std::optional<ShownLimits> drawnLimits_;  // what the boxes held for the picture's drawing
 
     QFrame* GroupBox1 = nullptr;
     QLabel *EquationLabel = nullptr, *LowLimLabel = nullptr, *HighLimLabel = nullptr;
@@ -103,6 +119,10 @@ private:
     QPlainTextEdit* HelpMemo = nullptr;
     QLabel* StatusLine = nullptr;  // the reading at the pointer, below the pages
     PointerReadout* pointerReadout_ = nullptr;
+    PictureActions* pictureActions_ = nullptr;
+    PictureGestures* pictureGestures_ = nullptr;
+    QAction* zoomBack_ = nullptr;
+    EquationRecall* equationRecall_ = nullptr;
 };
 
 }  // namespace kurvex

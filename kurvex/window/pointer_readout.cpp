@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "grapher.h"
 #include "pointer_reading.h"
@@ -18,9 +19,16 @@ PointerReadout::PointerReadout(QWidget* pictureView, QLabel* line, const Grapher
     pictureView->installEventFilter(this);
 }
 
+void PointerReadout::ShowInstead(std::optional<std::string> text) {
+    instead_ = std::move(text);
+    Refresh();
+}
+
 void PointerReadout::Refresh() {
     std::string text;
-    if (pixel_) {
+    if (instead_) {
+        text = *instead_;
+    } else if (pixel_) {
         const DrawingScale& scale = grapher_.LastDrawing();
         const PointerReading reading = ReadPointer(scale, pixel_->x(), pixel_->y());
         const std::string empty;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QWidget;
@@ -22,6 +23,8 @@ public:
 
     // After a Go or a Clear, for a pointer that rests over the picture.
     void Refresh();
+    // What a gesture on the picture has to say takes the line's place until it says nothing.
+    void ShowInstead(std::optional<std::string> text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +33,7 @@ private:
     QLabel* line_;
     const Grapher& grapher_;
     std::optional<QPoint> pixel_;  // under the pointer, while it is over the view
+    std::optional<std::string> instead_;
 };
 
 }  // namespace kurvex

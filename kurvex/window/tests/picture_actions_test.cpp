@@ -217,8 +217,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, name);
+        // The three first, then, apart, the window's Zoom Back.
         const QList<QAction*> inMenu = Actions()->Menu()->actions();
-        QCOMPARE(inMenu.size(), 3);
+        QCOMPARE(inMenu.size(), 5);
+        QVERIFY(inMenu[3]->isSeparator());
+        QCOMPARE(inMenu[4]->objectName(), QStringLiteral("ZoomBackAction"));
         const QAction* action = inMenu[place];
         QCOMPARE(action, (QList<QAction*>{Actions()->CopyAction(), Actions()->SaveAction(),
                                           Actions()->PrintAction()}[place]));
