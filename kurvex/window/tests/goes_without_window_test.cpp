@@ -22,6 +22,7 @@
 
 #include "graph_form.h"
 #include "picture_actions.h"
+#include "private_settings.h"
 #include "table_actions.h"
 
 using kurvex::PictureActions;
@@ -120,6 +121,7 @@ class GoesWithoutWindowTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
+    QTemporaryDir settingsFolder;
     OrderedBoxes boxes;
     std::unique_ptr<TGraphForm> form;
 
@@ -175,7 +177,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QVERIFY(settingsFolder.isValid());
+        kurvex::test::KeepSettingsIn(settingsFolder);
+    }
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());

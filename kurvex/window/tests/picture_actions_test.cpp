@@ -27,6 +27,7 @@
 #include "form_test_rig.h"
 #include "graph_form.h"
 #include "picture_printing.h"
+#include "private_settings.h"
 
 using kurvex::PictureActions;
 using kurvex::PictureFormat;
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<TGraphForm> form;
     RecordingBoxes boxes;
     QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
 
     template <typename T>
     T* Find(const char* name) {
@@ -179,7 +181,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);  // the remembered folder goes to a test location
+        QVERIFY(settingsFolder.isValid());
+        kurvex::test::KeepSettingsIn(settingsFolder);
         QVERIFY(folder.isValid());
     }
 

@@ -27,6 +27,7 @@
 #include "file_size_limit.h"
 #include "form_test_rig.h"
 #include "graph_form.h"
+#include "private_settings.h"
 
 using kurvex::TableActions;
 using kurvex::TGraphForm;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<TGraphForm> form;
     RecordingBoxes boxes;
     std::unique_ptr<QTemporaryDir> folder;
+    QTemporaryDir settingsFolder;
     QString answer;                // the file name the save dialog answers with
     QStringList startFolders;      // where each save dialog was asked to start
     QList<QWidget*> dialogOwners;  // and the window it belonged to
@@ -135,11 +137,10 @@ private:
 
 private slots:
     void initTestCase() {
-        // The remembered folder goes to a test location, never to the user's settings.
-        QStandardPaths::setTestModeEnabled(true);
-        const QString settings =
-            QSettings(QStringLiteral("Kurvex"), QStringLiteral("Kurvex")).fileName();
-        QVERIFY2(settings.contains(QStringLiteral(".qttest")), qPrintable(settings));
+        QVERIFY(settingsFolder.isValid());
+        const QString settings = kurvex::test::KeepSettingsIn(settingsFolder);
+        QVERIFY2(settings.startsWith(settingsFolder.path() + QLatin1Char('/')),
+                 qPrintable(settings));
     }
 
     void init() {
