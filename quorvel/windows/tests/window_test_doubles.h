@@ -62,12 +62,14 @@ struct MemoryRunBook : RunBook {
 
     RecordedRuns Record(const RunResult& result) override {
         asked.push_back(result);
-        const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed};
+        const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed,
+                              result.missedProducts};
         RecordedRuns recorded{kept, problem, reason, setAside};
         recorded.runs.push_back(run);
         if (problem.empty()) kept.push_back(run);
         return recorded;
     }
+    std::vector<FinishedRun> Runs() const override { return kept; }
 };
 
 // The visible windows called `name`.
