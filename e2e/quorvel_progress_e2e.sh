@@ -101,9 +101,9 @@ note "a first run: its own bar only"
 [[ ! -e $record ]] || fail "the record exists before any run"
 drill 1 0
 mapfile -t lines <"$record"
-[[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed" ]] ||
+[[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed,missed_products" ]] ||
     fail "the record after one run is: $(cat "$record")"
-[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},5,[0-9]+,0$ ]] ||
+[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},5,[0-9]+,0,$ ]] ||
     fail "the first run is recorded as '${lines[1]}'"
 
 note "a run left unfinished adds nothing"
@@ -120,7 +120,7 @@ exit_through_the_splash "$result"
 note "a second run, in a new start of the program: the first run's bar beside its own"
 drill 2 1
 mapfile -t lines <"$record"
-[[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1$ ]] ||
+[[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1,2x1$ ]] ||
     fail "the record after two runs is: $(cat "$record")"
 echo "Quorvel at ratio $scale remembered the first run in the second's chart"
 
