@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "run_history.h"
-
 namespace quorvel {
 namespace {
 
@@ -13,11 +11,15 @@ struct Tally {
     int runs = 0;  // in how many of the recent runs it was missed
 };
 
-// How often each product was missed in `runs`, counted once a run, in the order of first
-// sight from the newest run back.
-std::vector<Tally> TallyMissed(const std::vector<FinishedRun>& runs) {
+// How often each product was missed in the band's last runs of `record`, counted once a run,
+// in the order of first sight from the newest run back. The record is walked from its end, so a
+// long one costs no more than a short one.
+std::vector<Tally> TallyMissed(const std::vector<FinishedRun>& record, int band) {
     std::vector<Tally> tallies;
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    std::size_t runs = 0;
+    for (auto run = record.rbegin(); run != record.rend() && runs < kPracticeRecentRuns; ++run) {
+        if (run->band != band) continue;
+        ++runs;
         std::vector<Question> seen;
         for (const Question& product : run->missedProducts) {
             if (std::find(seen.begin(), seen.end(), product) != seen.end()) continue;
@@ -48,8 +50,7 @@ std::vector<Question> PracticeSet(const std::vector<Question>& thisRun,
                                   const std::vector<FinishedRun>& record, int band) {
     std::vector<Question> set;
     for (const Question& product : thisRun) AddOnce(set, product);
-    const std::vector<FinishedRun> recent = LastRuns(RunsOfBand(record, band), kPracticeRecentRuns);
-    for (const Tally& tally : TallyMissed(recent)) AddOnce(set, tally.product);
+    for (const Tally& tally : TallyMissed(record, band)) AddOnce(set, tally.product);
     return set;
 }
 

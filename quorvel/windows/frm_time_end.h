@@ -31,16 +31,15 @@ public:
     frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBoxService& boxes,
                RunBook* runs = nullptr);
 
-signals:
-    void startOverRequested();  // a new grade window is wanted
-    void exitConfirmed();       // the farewell splash is wanted
-    void practiseRequested();   // a practice round over PracticeProducts() is wanted
-
-public:
     // The products "Practise These" offers, empty when it is not shown.
     const std::vector<Question>& PracticeProducts() const { return practiceSet_; }
     // A practice round was answered to its end in `tries` answers.
     void ShowPractised(int tries);
+
+signals:
+    void startOverRequested();  // a new grade window is wanted
+    void exitConfirmed();       // the farewell splash is wanted
+    void practiseRequested();   // a practice round over PracticeProducts() is wanted
 
 private slots:
     void BtnStartOver_Click();
