@@ -67,14 +67,14 @@ frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBo
     // A run left before the table was done has no time to compare and is not kept; the runs
     // kept before it still tell what the child keeps missing.
     std::optional<RecordedRuns> recorded;
-    std::vector<FinishedRun> known;
+    std::vector<FinishedRun> earlier;
     if (runs && state_.finished) {
         recorded = Record(*runs);
-        known = recorded->runs;
     } else if (runs) {
-        known = runs->Runs();
+        earlier = runs->Runs();
     }
-    practiceSet_ = PracticeSet(state_.missed.Questions(), known, state_.intTopFactor);
+    practiceSet_ = PracticeSet(state_.missed.Questions(), recorded ? recorded->runs : earlier,
+                               state_.intTopFactor);
     ShowMissedProducts();
     ShowPractiseButton();
     if (recorded) ShowProgress(*recorded);

@@ -158,6 +158,8 @@ private slots:
         Keep(5, younger);
         Keep(12, older);
         Open(10, 2, 5, &book);
+        // Only a finished run is recorded; one left early has the record read alone.
+        QCOMPARE(book.asked.size(), finished ? 1u : 0u);
 
         auto* button = window->findChild<QPushButton*>("btnPractise");
         if (asks.isEmpty()) {
