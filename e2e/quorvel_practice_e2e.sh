@@ -13,12 +13,11 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/quorvel_session.sh"
 name=quorvel-practice-ratio$scale
 
 start_x_server 1280x1024 "$SHOTS/$name-xvfb.log"
 record=$XDG_DATA_HOME/Quorvel/runs.csv
-
-px() { echo $((scale * ((2 * $1 + 15) / 30))); }
 
 # The second factor's label: the frame at 237,240 twips, the label at 3345,240 inside it,
 # 1440 x 1365.
@@ -62,13 +61,8 @@ answer() {
 }
 
 note "the younger band, 2 X 1 and 2 X 2 answered wrong once each"
-start_program quorvel
-grade=$(wait_for_window '^Quorvel$' 60)
-click "$grade" "$(px 900)" "$(px 840)"
-press Return
-question=$(wait_for_window '^Quorvel$' 30 "$grade")
-wait_until_gone "$grade" 30
-focus "$question"
+start_band
+question=$question_window
 ink_one=$(ink "$question" "$name-2x1")
 answer "$question" 3 wrong
 answer "$question" 2
@@ -138,11 +132,7 @@ read -r _ height_after < <(window_size "$result")
     fail "the result window did not grow for the round's line: $height_before, $height_after"
 
 note "Exit, confirmed; the record holds the one run with its products"
-click "$result" "$(px 3787)" "$(px 1987)"
-wait_for_window '^Quorvel$' 30 "$result" >/dev/null
-press Return
-wait_for_program_exit 30
-((program_status == 0)) || fail "Quorvel ended with status $program_status"
+exit_through_the_splash "$result"
 mapfile -t lines <"$record"
 [[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed,missed_products" ]] ||
     fail "the record after a run and a round is: $(cat "$record")"

@@ -40,14 +40,6 @@ private:
         flow->Begin();
     }
 
-    // The one visible window called `name`; the test stops unless there is exactly one.
-    QWidget* Window(const char* name) {
-        const QList<QWidget*> windows = VisibleWindows(QString::fromUtf8(name));
-        if (windows.size() != 1) qFatal("%lld windows %s", qlonglong(windows.size()), name);
-        return windows.front();
-    }
-    bool IsOpen(const char* name) { return !VisibleWindows(QString::fromUtf8(name)).isEmpty(); }
-
     template <typename T>
     T* Find(const char* window, const char* name) {
         return Child<T>(Window(window), name);

@@ -81,6 +81,17 @@ inline QList<QWidget*> VisibleWindows(const QString& name) {
     return windows;
 }
 
+// The one visible window called `name`; the test stops unless there is exactly one.
+inline QWidget* Window(const char* name) {
+    const QList<QWidget*> windows = VisibleWindows(QString::fromUtf8(name));
+    if (windows.size() != 1) qFatal("%lld windows %s", qlonglong(windows.size()), name);
+    return windows.front();
+}
+
+inline bool IsOpen(const char* name) {
+    return !VisibleWindows(QString::fromUtf8(name)).isEmpty();
+}
+
 inline int VisibleWindowCount() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) count += window->isVisible();
