@@ -71,9 +71,10 @@ for a in 2 3 4 5; do
 done
 result_window=$(wait_for_window '^Quorvel$' 30 "$grade_window" "$question_window" "$try_again")
 finished=$(date +%s.%N)
-# One product to practise, on one line below the buttons, then the best time and the chart of
-# this first run: the window grows by about two lines and the chart.
-expect_grown "$result_window" "result window" 5580 2520 5200
+# One product to practise, on one line below the buttons, the button that practises it, then the
+# best time and the chart of this first run: the window grows by about two lines, a button and
+# the chart.
+expect_grown "$result_window" "result window" 5580 2520 6000
 wait_until_gone "$question_window" 30
 focus "$result_window"
 

@@ -13,6 +13,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/quorvel_session.sh"
 name=quorvel-progress-ratio$scale
 
 start_x_server 1280x1024 "$SHOTS/$name-xvfb.log"
@@ -22,35 +23,10 @@ record=$XDG_DATA_HOME/Quorvel/runs.csv
 this_run='#2e9d3a'
 earlier_run='#4a7fc1'
 
-px() { echo $((scale * ((2 * $1 + 15) / 30))); }
-
 # bars <png> <colour>: how many bars of that colour the picture shows.
 bars() {
     env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen "$PROBE" bars "$1" "$2" |
         awk '$1 == "bars" { print $2 }'
-}
-
-# start_band [file-size limit]: starts the program and the younger band; the question window's
-# id goes into question_window.
-question_window=
-start_band() {
-    start_program quorvel "${1:-}"
-    local grade
-    grade=$(wait_for_window '^Quorvel$' 60)
-    click "$grade" "$(px 900)" "$(px 840)"
-    press Return
-    question_window=$(wait_for_window '^Quorvel$' 30 "$grade")
-    wait_until_gone "$grade" 30
-    focus "$question_window"
-}
-
-# exit_through_the_splash <result window>: Exit, confirmed; the program ends after the splash.
-exit_through_the_splash() {
-    click "$1" "$(px 3787)" "$(px 1987)"
-    wait_for_window '^Quorvel$' 30 "$1" >/dev/null
-    press Return
-    wait_for_program_exit 30
-    ((program_status == 0)) || fail "Quorvel ended with status $program_status"
 }
 
 # answer_the_table <wrong answers>: answers every question of the younger band in the question
@@ -101,9 +77,9 @@ note "a first run: its own bar only"
 [[ ! -e $record ]] || fail "the record exists before any run"
 drill 1 0
 mapfile -t lines <"$record"
-[[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed" ]] ||
+[[ ${#lines[@]} -eq 2 && ${lines[0]} == "when,band,seconds,missed,missed_products" ]] ||
     fail "the record after one run is: $(cat "$record")"
-[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},5,[0-9]+,0$ ]] ||
+[[ ${lines[1]} =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2},5,[0-9]+,0,$ ]] ||
     fail "the first run is recorded as '${lines[1]}'"
 
 note "a run left unfinished adds nothing"
@@ -120,7 +96,7 @@ exit_through_the_splash "$result"
 note "a second run, in a new start of the program: the first run's bar beside its own"
 drill 2 1
 mapfile -t lines <"$record"
-[[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1$ ]] ||
+[[ ${#lines[@]} -eq 3 && ${lines[2]} =~ ,5,[0-9]+,1,2x1$ ]] ||
     fail "the record after two runs is: $(cat "$record")"
 echo "Quorvel at ratio $scale remembered the first run in the second's chart"
 

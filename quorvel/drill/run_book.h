@@ -13,6 +13,7 @@ struct RunResult {
     int band = 0;
     int seconds = 0;
     int missed = 0;
+    std::vector<Question> missedProducts{};  // in the order they were asked
 
     friend bool operator==(const RunResult&, const RunResult&) = default;
 };
@@ -22,7 +23,7 @@ struct RecordedRuns {
     std::vector<FinishedRun> runs;  // every run read back, the new one last even when not kept
     std::string problem;            // empty when the new run was kept; else the path and reason
     std::string reason;             // the system's reason alone ("No space left on device")
-    std::string setAside;  // the name a damaged record was kept under, empty when none was
+    std::string setAside;           // the name a damaged record was kept under, empty when none was
 };
 
 // Where the finished runs are kept between one day and the next.
@@ -31,6 +32,9 @@ public:
     virtual ~RunBook() = default;
 
     virtual RecordedRuns Record(const RunResult& result) = 0;
+
+    // The runs kept so far, oldest first, as far as they can be read; nothing is written.
+    virtual std::vector<FinishedRun> Runs() const = 0;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_file.h"
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -63,7 +64,7 @@ FileRunBook::FileRunBook(std::filesystem::path file, std::function<std::string()
     : file_(std::move(file)), now_(std::move(now)) {}
 
 RecordedRuns FileRunBook::Record(const RunResult& result) {
-    FinishedRun run{now_(), result.band, result.seconds, result.missed};
+    FinishedRun run{now_(), result.band, result.seconds, result.missed, result.missedProducts};
     RecordedRuns recorded;
     if (file_.empty()) {
         recorded.runs = {run};
@@ -86,6 +87,10 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
     ReadRecord read =
         whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes) : ReadRecord{};
     const std::string date = run.when.substr(0, 10);
+    // An older header gains the products' column; its lines have nothing in it and read so.
+    const bool addColumn = read.headed && std::find(read.columns.begin(), read.columns.end(),
+                                                    kMissedProductsColumn) == read.columns.end();
+    if (addColumn) read.columns.emplace_back(kMissedProductsColumn);
     std::string line = read.headed ? RunRecordLine(run, read.columns, read.lineEnd) : "";
     recorded.runs = std::move(read.runs);
     recorded.runs.push_back(std::move(run));
@@ -103,13 +108,27 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
         // The record as it stands, byte for byte, so columns of a later version stay; the new
         // line in the header's column order and with its line ends.
         // Views all: a conditional mixing texts and a string would make a temporary string.
-        const char last = whole.bytes.back();
+        const std::string_view bytes = whole.bytes;
+        const std::size_t split = addColumn ? read.headerEnd : bytes.size();
+        const std::string_view added = addColumn ? std::string_view(",") : std::string_view();
+        const std::string_view column = addColumn ? kMissedProductsColumn : std::string_view();
+        const char last = bytes.back();
         const std::string_view separator = last == '\n'   ? std::string_view()
                                            : last == '\r' ? std::string_view("\n")
                                                           : std::string_view(read.lineEnd);
-        Note(recorded, ReplaceWholeFile(file, {whole.bytes, separator, line}));
+        Note(recorded, ReplaceWholeFile(file, {bytes.substr(0, split), added, column,
+                                               bytes.substr(split), separator, line}));
     }
     return recorded;
+}
+
+std::vector<FinishedRun> FileRunBook::Runs() const {
+    if (file_.empty()) return {};
+    const LinkEnd end = FollowLinks(file_);
+    if (end.problem.Failed()) return {};
+    const WholeFile whole = ReadWholeFile(end.file);
+    if (whole.state != WholeFile::State::Read) return {};
+    return ReadRunRecord(whole.bytes).runs;
 }
 
 }  // namespace quorvel

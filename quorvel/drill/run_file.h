@@ -18,13 +18,15 @@ std::string LocalDateTimeNow();
 // renamed aside with the date ("runs-damaged-2026-12-12.csv") and a new one begun with the runs
 // that could be read. A record name that is a symbolic link is followed: the file it leads to is
 // replaced, or renamed aside, in its own folder, so the link goes on working; the replaced file
-// keeps its permission bits.
+// keeps its permission bits. A record begun before the products missed were kept gains their
+// column at the end of its header, its lines as they were.
 class FileRunBook : public RunBook {
 public:
     explicit FileRunBook(std::filesystem::path file,
                          std::function<std::string()> now = LocalDateTimeNow);
 
     RecordedRuns Record(const RunResult& result) override;
+    std::vector<FinishedRun> Runs() const override;
 
 private:
     std::filesystem::path file_;

@@ -10,18 +10,32 @@
 namespace quorvel {
 namespace {
 
-// The columns this version reads and writes, in the order of its own header.
+// The products of a run as the record writes them: "7x8 6x9", in the order asked.
+std::string ProductsText(const std::vector<Question>& products) {
+    std::string text;
+    for (const Question& product : products) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(product.a) + 'x' + std::to_string(product.b);
+    }
+    return text;
+}
+
+// The columns this version reads and writes, in the order of its own header. A record may lack
+// a column that is not required; its runs then read without it.
 struct Column {
     std::string_view name;
+    bool required;
     std::string (*text)(const FinishedRun&);
 };
-constexpr std::array<Column, 4> kColumns{{
-    {"when", [](const FinishedRun& run) { return run.when; }},
-    {"band", [](const FinishedRun& run) { return std::to_string(run.band); }},
-    {"seconds", [](const FinishedRun& run) { return std::to_string(run.seconds); }},
-    {"missed", [](const FinishedRun& run) { return std::to_string(run.missed); }},
+constexpr std::array<Column, 5> kColumns{{
+    {"when", true, [](const FinishedRun& run) { return run.when; }},
+    {"band", true, [](const FinishedRun& run) { return std::to_string(run.band); }},
+    {"seconds", true, [](const FinishedRun& run) { return std::to_string(run.seconds); }},
+    {"missed", true, [](const FinishedRun& run) { return std::to_string(run.missed); }},
+    {kMissedProductsColumn, false,
+     [](const FinishedRun& run) { return ProductsText(run.missedProducts); }},
 }};
-enum ColumnIndex : std::size_t { kWhen, kBand, kSeconds, kMissed };
+enum ColumnIndex : std::size_t { kWhen, kBand, kSeconds, kMissed, kProducts };
 
 using Fields = std::vector<std::string_view>;
 
@@ -35,6 +49,9 @@ public:
 
     bool AtEnd() const { return at_ >= text_.size(); }
 
+    // Where the last record read ends in the text, before its line end.
+    std::size_t LastEnd() const { return lastEnd_; }
+
     // The next record's fields; false when they could not be read as CSV. `crlf` tells that
     // its line ended with a carriage return, which is no part of the last field.
     bool Next(Fields& fields, bool& crlf) {
@@ -45,6 +62,7 @@ public:
         at_ += line.size() + 1;
         crlf = !line.empty() && line.back() == '\r';
         if (crlf) line.remove_suffix(1);
+        lastEnd_ = static_cast<std::size_t>(line.data() - text_.data()) + line.size();
         fields.clear();
         if (line.find('"') == std::string_view::npos) {
             SplitPlain(line, fields);
@@ -112,6 +130,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t lastEnd_ = 0;
     std::deque<std::string> unquoted_;  // stays put while it grows, so views into it hold
 };
 
@@ -163,33 +182,70 @@ bool IsLocalDateTime(std::string_view text) {
     });
 }
 
-// Where a header puts each of this version's columns: the first column of that name.
+// Where a header puts each of this version's columns: the first column of that name, or
+// kAbsent for a column it may lack.
 using Columns = std::array<std::size_t, kColumns.size()>;
+constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
 template <typename Names>
 std::optional<Columns> FindColumns(const Names& header) {
     Columns columns{};
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         const auto found = std::find(header.begin(), header.end(), kColumns[i].name);
-        if (found == header.end()) return std::nullopt;
-        columns[i] = static_cast<std::size_t>(found - header.begin());
+        if (found == header.end() && kColumns[i].required) return std::nullopt;
+        columns[i] =
+            found == header.end() ? kAbsent : static_cast<std::size_t>(found - header.begin());
     }
     return columns;
+}
+
+// The last field a line must have: that of the rightmost required column.
+std::size_t LastRequired(const Columns& columns) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        if (kColumns[i].required) last = std::max(last, columns[i]);
+    }
+    return last;
 }
 
 // Far above anything a run can reach, low enough that no sum of them overflows.
 constexpr int kMostCount = 1'000'000;
 
+// "7x8 6x9": products written as the record writes them, each factor from 1 to `band`, one
+// blank between two. Empty text is no products; anything else is none.
+std::optional<std::vector<Question>> ReadProducts(std::string_view text, int band) {
+    std::vector<Question> products;
+    if (text.empty()) return products;
+    for (;;) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view product = text.substr(0, blank);
+        const std::size_t times = product.find('x');
+        if (times == std::string_view::npos) return std::nullopt;
+        const std::string_view a = product.substr(0, times), b = product.substr(times + 1);
+        if (a.starts_with('-') || b.starts_with('-')) return std::nullopt;
+        const auto first = WholeNumber(a, band), second = WholeNumber(b, band);
+        if (!first || !second || *first == 0 || *second == 0) return std::nullopt;
+        products.push_back({*first, *second});
+        if (blank == std::string_view::npos) return products;
+        text.remove_prefix(blank + 1);
+    }
+}
+
 std::optional<FinishedRun> ReadRun(const Fields& fields, const Columns& columns) {
-    if (fields.size() <= *std::max_element(columns.begin(), columns.end()) ||
-        !IsLocalDateTime(fields[columns[kWhen]])) {
+    if (fields.size() <= LastRequired(columns) || !IsLocalDateTime(fields[columns[kWhen]])) {
         return std::nullopt;
     }
     const auto band = WholeNumber(fields[columns[kBand]], kMostCount);
     const auto seconds = WholeNumber(fields[columns[kSeconds]], kMostCount);
     const auto missed = WholeNumber(fields[columns[kMissed]], kMostCount);
     if (!band || *band == 0 || !seconds || !missed) return std::nullopt;
-    return FinishedRun{std::string(fields[columns[kWhen]]), *band, *seconds, *missed};
+    // A line written before the products were kept ends before their column.
+    const std::string_view productsText =
+        columns[kProducts] < fields.size() ? fields[columns[kProducts]] : std::string_view();
+    auto products = ReadProducts(productsText, *band);
+    if (!products) return std::nullopt;
+    return FinishedRun{std::string(fields[columns[kWhen]]), *band, *seconds, *missed,
+                       std::move(*products)};
 }
 
 // A field as CSV: quoted, its quotes doubled, when it holds a separator, a quote or a line end.
@@ -261,6 +317,7 @@ ReadRecord ReadRunRecord(std::string_view text) {
                 continue;
             }
             read.columns.assign(fields.begin(), fields.end());
+            read.headerEnd = records.LastEnd();
             if (crlf) read.lineEnd = "\r\n";
             continue;
         }

@@ -5,26 +5,34 @@
 #include <string_view>
 #include <vector>
 
+#include "grade_band.h"
+
 namespace quorvel {
 
 // One finished run of the drill, as the child's record keeps it.
 struct FinishedRun {
-    std::string when;  // local date and time it ended, "2026-12-12T17:20:05"
-    int band = 0;      // the band's top factor: 5 or 12
-    int seconds = 0;   // whole seconds, as the time message reports them
-    int missed = 0;    // products answered wrong at least once
+    std::string when;                        // local date and time it ended, "2026-12-12T17:20:05"
+    int band = 0;                            // the band's top factor: 5 or 12
+    int seconds = 0;                         // whole seconds, as the time message reports them
+    int missed = 0;                          // products answered wrong at least once
+    std::vector<Question> missedProducts{};  // those products, in the order they were asked
 
     friend bool operator==(const FinishedRun&, const FinishedRun&) = default;
 };
 
 // The record is CSV (RFC 4180) in UTF-8, one run a line, under a header naming the columns:
 //
-//   when,band,seconds,missed
-//   2026-12-12T17:20:05,12,192,3
+//   when,band,seconds,missed,missed_products
+//   2026-12-12T17:20:05,12,192,3,7x8 6x9 12x4
 //
 // Columns are found by their names in the header, so a later version may add columns, or move
-// them, and this one still reads its four and writes new runs in the header's order.
-inline constexpr std::string_view kRunRecordHeader = "when,band,seconds,missed\n";
+// them, and this one still reads its own and writes new runs in the header's order. The first
+// four must be there; missed_products came later: a record without it reads as before, its runs
+// naming no products, and so does a line that ends before it.
+inline constexpr std::string_view kRunRecordHeader = "when,band,seconds,missed,missed_products\n";
+
+// The column a record written before the products were kept lacks.
+inline constexpr std::string_view kMissedProductsColumn = "missed_products";
 
 // The line a run is stored as under this version's header, with its end of line.
 std::string RunRecordLine(const FinishedRun& run);
@@ -35,13 +43,15 @@ std::string RunRecordLine(const FinishedRun& run, const std::vector<std::string>
                           std::string_view lineEnd);
 
 // What could be read from a record. A damaged line (too few fields, a value that is no number,
-// a date that is no date) is skipped and counted; so is every line under a missing header.
+// a date that is no date, products not written as "7x8 6x9" with factors from 1 to the band's
+// top) is skipped and counted; so is every line under a missing header.
 struct ReadRecord {
     std::vector<FinishedRun> runs;  // in the order stored
     int damagedLines = 0;
-    bool headed = false;               // a header naming the four columns was found
+    bool headed = false;               // a header naming the four first columns was found
     std::vector<std::string> columns;  // the header's column names in its order, when headed
     std::string lineEnd = "\n";        // how the header's line ends: "\n", or "\r\n"
+    std::size_t headerEnd = 0;         // where the header's text ends, before its line end
 };
 
 ReadRecord ReadRunRecord(std::string_view text);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <limits>
+#include <utility>
 
 #include "answer_check.h"
 #include "app_info.h"
@@ -14,6 +15,7 @@
 #include "jester_font.h"
 #include "locale_number_format.h"
 #include "logo.h"
+#include "practice_words.h"
 #include "twips_layout.h"
 #include "wrapping_button.h"
 
@@ -38,18 +40,19 @@ QPushButton* Button(const char* name, const char* text, qreal points, QWidget* p
 
 }  // namespace
 
-frmMain::frmMain(DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher)
-    : state_(state), boxes_(boxes), launcher_(launcher) {
+frmMain::frmMain(DrillState& state, MessageBoxService& boxes, ProgramLauncher& launcher,
+                 std::optional<PracticeRound> practice)
+    : state_(state), boxes_(boxes), launcher_(launcher), practice_(std::move(practice)) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed single frame with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowTitle(QString::fromUtf8(practice_ ? kPracticeTitle : kAppTitle));
     setWindowIcon(ProgramIcon());
     TwipsLayout().SetClientSize(this, 5880, 4800, true);
     CreateQuestionControls();
     CreateAnswerControls();
-    ShowQuestion(kFirstQuestion);
+    ShowQuestion(practice_ && !practice_->Done() ? practice_->Current() : kFirstQuestion);
     txtAnswer->setFocus();
 }
 
@@ -120,16 +123,35 @@ void frmMain::btnAnswer_Click() {
             txtAnswer->selectAll();  // the next key replaces the text
             return;
         case AnswerOutcome::Wrong:
-            state_.missed.Record(question_, check.outcome);
+            // A practice round keeps its own count; the run's products stay as they were.
+            if (practice_) {
+                practice_->AnswerWrong();
+            } else {
+                state_.missed.Record(question_, check.outcome);
+            }
             boxes_.Show(this, ExclamationBox(kTryAgainMessage));
             txtAnswer->selectAll();
             return;
         case AnswerOutcome::Right:
         case AnswerOutcome::RightAndComplete:
-            ShowQuestion(check.next);
-            txtAnswer->clear();
-            break;
+            AnsweredRight(check);
+            return;
     }
+}
+
+void frmMain::AnsweredRight(const AnswerCheck& check) {
+    txtAnswer->clear();
+    if (practice_) {
+        practice_->AnswerRight();
+        if (!practice_->Done()) {
+            ShowQuestion(practice_->Current());
+            return;
+        }
+        emit practiceCompleted(practice_->Tries());
+        close();
+        return;
+    }
+    ShowQuestion(check.next);
     if (check.outcome == AnswerOutcome::RightAndComplete) {
         // The result window opens first and measures; closing then only shows it again.
         state_.finished = true;

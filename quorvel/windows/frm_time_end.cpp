@@ -8,6 +8,8 @@
 #include "jester_font.h"
 #include "logo.h"
 #include "missed_products.h"
+#include "practice_set.h"
+#include "practice_words.h"
 #include "record_notice.h"
 #include "run_chart.h"
 #include "run_chart_layout.h"
@@ -29,6 +31,9 @@ constexpr int kMessageTopTwips = 240;
 constexpr int kLinesLeftTwips = 240;
 constexpr int kLinesWidthTwips = 5100;
 constexpr int kPractiseGapTwips = 120;
+constexpr int kPractiseButtonGapTwips = 120;
+constexpr int kPractiseButtonWidthTwips = 2100;
+constexpr int kPractisedGapTwips = 120;
 constexpr int kNoticeGapTwips = 120;
 constexpr int kBestGapTwips = 120;
 constexpr int kChartGapTwips = 60;
@@ -59,9 +64,20 @@ frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBo
     TwipsLayout().SetClientSize(this, 5580, 2520, false);
     CreateControls();
     MeasureRun(clock);
+    // A run left before the table was done has no time to compare and is not kept; the runs
+    // kept before it still tell what the child keeps missing.
+    std::optional<RecordedRuns> recorded;
+    std::vector<FinishedRun> earlier;
+    if (runs && state_.finished) {
+        recorded = Record(*runs);
+    } else if (runs) {
+        earlier = runs->Runs();
+    }
+    practiceSet_ = PracticeSet(state_.missed.Questions(), recorded ? recorded->runs : earlier,
+                               state_.intTopFactor);
     ShowMissedProducts();
-    // A run left before the table was done has no time to compare.
-    if (runs && state_.finished) RecordAndShowProgress(*runs);
+    ShowPractiseButton();
+    if (recorded) ShowProgress(*recorded);
     BtnStartOver->setFocus();
 }
 
@@ -106,11 +122,34 @@ void frmTimeEnd::ShowMissedProducts() {
     PlaceBelow(lblPractise, kPractiseGapTwips, lblPractise->heightForWidth(lblPractise->width()));
 }
 
-void frmTimeEnd::RecordAndShowProgress(RunBook& runs) {
+// Under the practise line, after the specified buttons in the tab order. Read aloud with the
+// products it will ask.
+void frmTimeEnd::ShowPractiseButton() {
+    if (practiceSet_.empty()) return;
+    btnPractise = Button("btnPractise", kPractiseTheseCaption, this);
+    btnPractise->setAccessibleName(QString::fromUtf8(kPractiseTheseCaption));
+    btnPractise->setAccessibleDescription(
+        QString::fromStdString(PractiseTheseDescription(practiceSet_)));
+    setTabOrder(btnExit, btnPractise);
+    const TwipsLayout twips;
+    const int top = lowestBottom_ + 1 + twips.Px(kPractiseButtonGapTwips);
+    btnPractise->setGeometry(
+        twips.Px(kLinesLeftTwips + (kLinesWidthTwips - kPractiseButtonWidthTwips) / 2), top,
+        twips.Px(kPractiseButtonWidthTwips), BtnStartOver->height());
+    lowestBottom_ = btnPractise->geometry().bottom();
+    btnPractise->show();
+    GrowToShow(btnPractise);
+    connect(btnPractise, &QPushButton::clicked, this, &frmTimeEnd::btnPractise_Click);
+}
+
+RecordedRuns frmTimeEnd::Record(RunBook& runs) {
     const MinutesAndSeconds time = ReadAsClock(state_.sngElapsed);
-    const RecordedRuns recorded =
-        runs.Record({state_.intTopFactor, time.minutes * 60 + time.seconds,
-                     static_cast<int>(state_.missed.Questions().size())});
+    const std::vector<Question>& missed = state_.missed.Questions();
+    return runs.Record({state_.intTopFactor, time.minutes * 60 + time.seconds,
+                        static_cast<int>(missed.size()), missed});
+}
+
+void frmTimeEnd::ShowProgress(const RecordedRuns& recorded) {
     ShowRecordNotice(recorded);
 
     // The run is compared as this run whether or not it could be kept.
@@ -167,6 +206,23 @@ void frmTimeEnd::PlaceBelow(QWidget* widget, int gapTwips, int height) {
 void frmTimeEnd::GrowToShow(const QWidget* lowest) {
     const int bottom = lowest->geometry().bottom() + 1 + TwipsLayout().Px(kBottomMarginTwips);
     if (bottom > height()) resize(width(), bottom);
+}
+
+// The practice round's end, in a line below the others; a second round tells its own tries.
+void frmTimeEnd::ShowPractised(int tries) {
+    const QString text = QString::fromStdString(PractisedLine(tries));
+    if (lblPractised) {
+        lblPractised->setText(text);
+        lblPractised->setAccessibleName(text);
+        return;
+    }
+    lblPractised = Line("lblPractised", PractisedLine(tries), 12);
+    PlaceBelow(lblPractised, kPractisedGapTwips,
+               lblPractised->heightForWidth(lblPractised->width()));
+}
+
+void frmTimeEnd::btnPractise_Click() {
+    emit practiseRequested();
 }
 
 void frmTimeEnd::BtnStartOver_Click() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "drill_dialog.h"
 #include "drill_state.h"
@@ -20,7 +22,8 @@ class RunChart;
 // the run took and which products to practise; a finished run is also recorded in `runs`, and
 // below, one above the other, what became of the record when something went wrong, the band's
 // best time and its last runs. Start Over begins a new run, Exit (confirmed) leaves through the
-// splash.
+// splash. When this run or the band's last runs missed products, "Practise These" asks for a
+// practice round over them; the window waits for it and tells how it went.
 class frmTimeEnd : public DrillDialog {
     Q_OBJECT
 
@@ -28,19 +31,28 @@ public:
     frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBoxService& boxes,
                RunBook* runs = nullptr);
 
+    // The products "Practise These" offers, empty when it is not shown.
+    const std::vector<Question>& PracticeProducts() const { return practiceSet_; }
+    // A practice round was answered to its end in `tries` answers.
+    void ShowPractised(int tries);
+
 signals:
     void startOverRequested();  // a new grade window is wanted
     void exitConfirmed();       // the farewell splash is wanted
+    void practiseRequested();   // a practice round over PracticeProducts() is wanted
 
 private slots:
     void BtnStartOver_Click();
     void btnExit_Click();
+    void btnPractise_Click();
 
 private:
     void CreateControls();
     void MeasureRun(const TimeOfDayClock& clock);
     void ShowMissedProducts();
-    void RecordAndShowProgress(RunBook& runs);
+    void ShowPractiseButton();
+    RecordedRuns Record(RunBook& runs);
+    void ShowProgress(const RecordedRuns& recorded);
     void ShowRecordNotice(const RecordedRuns& recorded);
     QLabel* Line(const char* name, const std::string& text, qreal points);
     void PlaceBelow(QWidget* widget, int gapTwips, int height);
@@ -49,14 +61,17 @@ private:
     DrillState& state_;
     MessageBoxService& boxes_;
     int lowestBottom_ = 0;  // the bottom pixel row of the lowest control so far
+    std::vector<Question> practiceSet_;
 
     QLabel* lblTimeMsg;
     QLabel* lblPractise = nullptr;
     QLabel* lblRecordNotice = nullptr;
     QLabel* lblBest = nullptr;
     RunChart* runChart = nullptr;
+    QLabel* lblPractised = nullptr;
     QPushButton* BtnStartOver;
     QPushButton* btnExit;
+    QPushButton* btnPractise = nullptr;
 };
 
 }  // namespace quorvel

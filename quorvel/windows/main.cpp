@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QStandardPaths>
+#include <random>
 
 #include "app_info.h"
 #include "command_line.h"
@@ -38,7 +39,8 @@ int main(int argc, char* argv[]) {
     quorvel::FileRunBook runs(folder.isEmpty()
                                   ? std::filesystem::path()
                                   : std::filesystem::path(folder.toStdString()) / "runs.csv");
-    quorvel::WindowFlow flow({clock, boxes, launcher, registry, &runs},
+    // Practice rounds are mixed differently each time the program starts.
+    quorvel::WindowFlow flow({clock, boxes, launcher, registry, &runs, std::random_device()()},
                              [] { QCoreApplication::exit(0); });
     flow.Begin();
     return application.exec();

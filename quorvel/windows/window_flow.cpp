@@ -15,7 +15,8 @@ WindowFlow::WindowFlow(DrillServices services, std::function<void()> endProgram,
                        int splashIntervalMs)
     : services_(services),
       endProgram_(std::move(endProgram)),
-      splashIntervalMs_(splashIntervalMs) {}
+      splashIntervalMs_(splashIntervalMs),
+      practiceRandom_(services.practiceSeed) {}
 
 WindowFlow::~WindowFlow() {
     // The program ends with windows still open (the splash at least); they are deleted here.
@@ -58,11 +59,36 @@ void WindowFlow::OpenTimeEnd() {
     timeEnd_ = window;
     connect(window, &frmTimeEnd::startOverRequested, this, &WindowFlow::OpenStart);
     connect(window, &frmTimeEnd::exitConfirmed, this, &WindowFlow::OpenSplash);
+    connect(window, &frmTimeEnd::practiseRequested, this, &WindowFlow::OpenPractice);
     connect(window, &DrillDialog::unloaded, this, [this, window] {
         timeEnd_ = nullptr;
         Unloaded(window);
     });
     Opened(window);
+}
+
+void WindowFlow::OpenPractice() {
+    if (!timeEnd_) return;
+    // Each round mixes anew, from the flow's own source.
+    PracticeRound round(timeEnd_->PracticeProducts(), std::mt19937(practiceRandom_()));
+    auto* window = new frmMain(state_, services_.boxes, services_.launcher, std::move(round));
+    connect(window, &frmMain::practiceCompleted, this, [this](int tries) {
+        if (timeEnd_) timeEnd_->ShowPractised(tries);
+    });
+    // Shown again before the question window is gone, so the program never has no window.
+    connect(window, &DrillDialog::unloaded, this, [this, window] {
+        ShowTimeEndAgain();
+        Unloaded(window);
+    });
+    Opened(window);
+    timeEnd_->hide();
+}
+
+void WindowFlow::ShowTimeEndAgain() {
+    if (!timeEnd_) return;
+    timeEnd_->show();
+    timeEnd_->raise();
+    timeEnd_->activateWindow();
 }
 
 void WindowFlow::OpenSplash() {

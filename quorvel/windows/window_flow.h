@@ -3,7 +3,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "drill_state.h"
@@ -26,13 +28,16 @@ struct DrillServices {
     MessageBoxService& boxes;
     ProgramLauncher& launcher;
     const RegistryReader& registry;
-    RunBook* runs = nullptr;  // where finished runs are kept; none keeps and shows none
+    RunBook* runs = nullptr;         // where finished runs are kept; none keeps and shows none
+    std::uint32_t practiceSeed = 0;  // mixes the practice rounds: the same seed, the same rounds
 };
 
 // Runs the drill from window to window: grade window, question window, result window, then a
 // new grade window or the splash. It owns the run's shared values and hands them to each window
 // it creates; every window is created anew each time it opens. The program ends when the last
-// window closes, or when the splash's time is up.
+// window closes, or when the splash's time is up. A practice round asked for on the result
+// window runs in a new question window while the result window waits hidden; its end, Exit or
+// the close box bring the result window back as it was, nothing measured or recorded again.
 class WindowFlow : public QObject {
     Q_OBJECT
 
@@ -50,6 +55,8 @@ private:
     void OpenStart();
     void OpenMain();
     void OpenTimeEnd();
+    void OpenPractice();
+    void ShowTimeEndAgain();
     void OpenSplash();
     void OpenAbout(QWidget* owner);
 
@@ -60,6 +67,7 @@ private:
     DrillServices services_;
     std::function<void()> endProgram_;
     int splashIntervalMs_;
+    std::mt19937 practiceRandom_;
     QPointer<frmTimeEnd> timeEnd_;
     std::vector<QPointer<QWidget>> open_;  // windows shown and not yet unloaded
 };

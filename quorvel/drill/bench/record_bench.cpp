@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the result window waits for after a finished run: FileRunBook::Record (read, parse, write
-// the record whole and sync it), then the band's runs, its best time and its last ten picked
-// from what it gave back. A record of 100,000 runs (2.8 MB) against an empty record, timed in
-// turns in the same run: record_to_empty is their ratio, extra_ms the time the long record adds.
+// the record whole and sync it), then the band's runs, its best time, its last ten and the
+// products to practise picked from what it gave back. A record of 100,000 runs (4 MB, up to six
+// products missed a run) against an empty record, timed in turns in the same run:
+// record_to_empty is their ratio, extra_ms the time the long record adds.
 #include <benchmark/benchmark.h>
 
+#include "practice_set.h"
 #include "record_files.h"
 #include "run_file.h"
 #include "run_history.h"
@@ -17,7 +19,9 @@ constexpr int kRuns = 100'000;
 
 // What the window does with the runs it is given.
 void RecordAsTheWindowDoes(FileRunBook& book) {
-    const RecordedRuns recorded = book.Record({12, 192, 3});
+    const std::vector<Question> missed{{7, 8}, {6, 9}, {12, 4}};
+    const RecordedRuns recorded = book.Record({12, 192, 3, missed});
+    benchmark::DoNotOptimize(PracticeSet(missed, recorded.runs, 12));
     const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, 12);
     benchmark::DoNotOptimize(BestSeconds(band));
     benchmark::DoNotOptimize(LastRuns(band, 10));

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "run_record.h"
 
@@ -28,7 +29,11 @@ void WriteRecordOfRuns(const std::filesystem::path& file, int count) {
         // Days of 28 made-up months from the year 1800 on: every date valid, each one later.
         const int day = i % 28, month = (i / 28) % 12, year = 1800 + i / (28 * 12);
         std::snprintf(when, sizeof when, "%04d-%02d-%02dT17:20:05", year, month + 1, day + 1);
-        text += RunRecordLine({when, i % 3 == 0 ? 12 : 5, 60 + (i * 37) % 400, i % 7});
+        // Up to six products missed, within the smaller band's factors.
+        const int band = i % 3 == 0 ? 12 : 5, missed = i % 7;
+        std::vector<Question> products;
+        for (int j = 0; j < missed; ++j) products.push_back({2 + j % 4, 1 + (i + j) % 5});
+        text += RunRecordLine({when, band, 60 + (i * 37) % 400, missed, products});
     }
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }

@@ -2,6 +2,7 @@
 // Feeds arbitrary bytes to the reader of the record of runs, as a damaged or foreign file would
 // be. Crashes, sanitizer reports, runs the reader accepts but could not have read, and runs that
 // do not read back as themselves once stored are faults.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,20 +21,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (run.band <= 0 || run.seconds < 0 || run.missed < 0 || run.when.size() != 19) {
             std::abort();
         }
+        for (const quorvel::Question& product : run.missedProducts) {
+            if (product.a < 1 || product.b < 1 || product.a > run.band || product.b > run.band) {
+                std::abort();
+            }
+        }
         stored += quorvel::RunRecordLine(run);
     }
     const quorvel::ReadRecord again = quorvel::ReadRunRecord(stored);
     if (again.runs != read.runs || again.damagedLines != 0 || !again.headed) std::abort();
 
     // A run added under the header found, in its columns' order, reads back after the others
-    // and spoils no line.
+    // and spoils no line; its products only where the header has their column.
     if (!read.headed) return 0;
-    const quorvel::FinishedRun added{"2026-12-12T17:20:05", 12, 192, 3};
+    quorvel::FinishedRun added{"2026-12-12T17:20:05", 12, 192, 3, {{7, 8}, {6, 9}, {12, 12}}};
     std::string appended(text);
     if (!appended.empty() && appended.back() != '\n') {
         appended += appended.back() == '\r' ? "\n" : read.lineEnd;
     }
     appended += quorvel::RunRecordLine(added, read.columns, read.lineEnd);
+    if (std::find(read.columns.begin(), read.columns.end(), quorvel::kMissedProductsColumn) ==
+        read.columns.end()) {
+        added.missedProducts.clear();
+    }
     quorvel::ReadRecord grown = quorvel::ReadRunRecord(appended);
     if (grown.runs.empty() || grown.runs.back() != added ||
         grown.damagedLines != read.damagedLines || grown.columns != read.columns) {

@@ -40,9 +40,10 @@ protected:
         std::filesystem::remove_all(folder_, error);
     }
 
-    RecordedRuns Record(int band, int seconds, int missed = 0) {
+    RecordedRuns Record(int band, int seconds, int missed = 0,
+                        std::vector<Question> products = {}) {
         FileRunBook book(file_, [this] { return now_; });
-        return book.Record({band, seconds, missed});
+        return book.Record({band, seconds, missed, std::move(products)});
     }
 
     static void Write(const std::filesystem::path& path, const std::string& bytes) {

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kHeader(kRunRecordHeader);
-const std::string kFirstLine = "2026-12-12T17:20:05,5,90,0\n";
-const std::string kSecondLine = "2026-12-13T08:00:00,12,300,1\n";
+const std::string kFirstLine = "2026-12-12T17:20:05,5,90,0,\n";
+const std::string kSecondLine = "2026-12-13T08:00:00,12,300,1,\n";
 
 mode_t ModeOf(const fs::path& path) {
     struct stat status {};
@@ -113,7 +113,7 @@ TEST_F(LinkedRecordTest, ADamagedLinkedRecordIsPutAsideBesideItsTarget) {
     EXPECT_EQ(recorded.setAside, "quorvel-runs-damaged-2026-12-12.csv");
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(Contents(synced_ / "quorvel-runs-damaged-2026-12-12.csv"), damaged);
-    EXPECT_EQ(Contents(target_), kHeader + "2026-12-10T09:00:00,5,100,1\n" + kFirstLine);
+    EXPECT_EQ(Contents(target_), kHeader + "2026-12-10T09:00:00,5,100,1,\n" + kFirstLine);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
 

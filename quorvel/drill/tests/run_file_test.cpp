@@ -27,7 +27,7 @@ TEST_F(FileRunBookTest, TheFirstRunBeginsTheRecordTheNextAreAddedToIt) {
     EXPECT_EQ(first.reason, "");
     EXPECT_EQ(first.setAside, "");
     EXPECT_EQ(first.runs, (std::vector<FinishedRun>{{now_, 12, 192, 3}}));
-    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3\n");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3,\n");
 
     now_ = "2026-12-13T08:00:00";
     RecordedRuns second = Record(5, 61);
@@ -35,14 +35,14 @@ TEST_F(FileRunBookTest, TheFirstRunBeginsTheRecordTheNextAreAddedToIt) {
     EXPECT_EQ(second.runs,
               (std::vector<FinishedRun>{{"2026-12-12T17:20:05", 12, 192, 3}, {now_, 5, 61, 0}}));
     EXPECT_EQ(Contents(file_),
-              kHeader + "2026-12-12T17:20:05,12,192,3\n2026-12-13T08:00:00,5,61,0\n");
+              kHeader + "2026-12-12T17:20:05,12,192,3,\n2026-12-13T08:00:00,5,61,0,\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));  // no temporary file left
 }
 
 TEST_F(FileRunBookTest, AnEmptyRecordIsBegunAgain) {
     Write(file_, "\n");
     EXPECT_EQ(Record(5, 90).problem, "");
-    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0\n");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0,\n");
 }
 
 TEST_F(FileRunBookTest, ADamagedRecordIsPutAsideWholeAndANewOneBegunWithWhatCouldBeRead) {
@@ -56,8 +56,8 @@ TEST_F(FileRunBookTest, ADamagedRecordIsPutAsideWholeAndANewOneBegunWithWhatCoul
     EXPECT_EQ(recorded.runs.size(), 3u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs-damaged-2026-12-12.csv", "runs.csv"}));
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12.csv"), damaged);
-    EXPECT_EQ(Contents(file_), kHeader + "2026-12-10T09:00:00,5,100,1\n" +
-                                   "2026-12-11T09:30:00,5,80,0\n2026-12-12T17:20:05,5,90,0\n");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-10T09:00:00,5,100,1,\n" +
+                                   "2026-12-11T09:30:00,5,80,0,\n2026-12-12T17:20:05,5,90,0,\n");
 }
 
 TEST_F(FileRunBookTest, AnAsideNameAlreadyTakenIsNeverWrittenOver) {
@@ -70,7 +70,7 @@ TEST_F(FileRunBookTest, AnAsideNameAlreadyTakenIsNeverWrittenOver) {
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12.csv"), "first");
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12-2.csv"), "second");
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12-3.csv"), "garbage\n");
-    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,300,0\n");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,300,0,\n");
 }
 
 TEST_F(FileRunBookTest, ARecordThatCannotBeReadIsPutAsideUntouched) {
@@ -81,7 +81,7 @@ TEST_F(FileRunBookTest, ARecordThatCannotBeReadIsPutAsideUntouched) {
     EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12.csv");
     EXPECT_EQ(recorded.runs, (std::vector<FinishedRun>{{now_, 5, 90, 0}}));
     EXPECT_TRUE(fs::is_directory(file_.parent_path() / "runs-damaged-2026-12-12.csv" / "inside"));
-    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0\n");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0,\n");
 }
 
 TEST_F(FileRunBookTest, AFullDiskLeavesTheOldRecordWholeAndTheChildStillGetsTheRun) {
@@ -169,12 +169,13 @@ TEST_F(FileRunBookTest, AWriteBeyondTheSizeLimitLeavesTheOldRecordWholeAndNoTemp
 }
 
 // A record a later version began: its header names the columns in its own order, with columns
-// this version does not know.
+// this version does not know. A header without the products gains their column at its end.
 struct LaterHeaderCase {
     std::string name;
-    std::string before;  // the record as the later version left it
-    std::string first;   // what the first run adds to it
-    std::string second;  // what the second run adds after that
+    std::string before;    // the record as the later version left it
+    std::string upgraded;  // the same with the products' column, when it had none
+    std::string first;     // what the first run adds to it
+    std::string second;    // what the second run adds after that
 };
 
 class LaterHeaderTest : public FileRunBookTest,
@@ -185,16 +186,16 @@ TEST_P(LaterHeaderTest, NewRunsAreWrittenInTheHeadersOrderAndTheRecordStaysWhole
     Write(file_, row.before);
     const RecordedRuns first = Record(5, 90);
     EXPECT_EQ(first.problem, "");
-    EXPECT_EQ(Contents(file_), row.before + row.first);
+    EXPECT_EQ(Contents(file_), row.upgraded + row.first);
 
     now_ = "2026-12-13T04:17:01";
-    const RecordedRuns second = Record(12, 300, 2);
+    const RecordedRuns second = Record(12, 300, 2, {{7, 8}, {6, 9}});
     EXPECT_EQ(second.problem, "");
     EXPECT_EQ(second.setAside, "");
     EXPECT_EQ(second.runs.size(), first.runs.size() + 1);
     EXPECT_EQ(second.runs.end()[-2], (FinishedRun{"2026-12-12T17:20:05", 5, 90, 0}));
-    EXPECT_EQ(second.runs.back(), (FinishedRun{now_, 12, 300, 2}));
-    EXPECT_EQ(Contents(file_), row.before + row.first + row.second);
+    EXPECT_EQ(second.runs.back(), (FinishedRun{now_, 12, 300, 2, {{7, 8}, {6, 9}}}));
+    EXPECT_EQ(Contents(file_), row.upgraded + row.first + row.second);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
 
@@ -204,21 +205,61 @@ INSTANTIATE_TEST_SUITE_P(
         LaterHeaderCase{"moved and added columns",
                         "seconds,when,device,missed,band,stars\n"
                         "100,2026-12-08T09:00:00,tablet,1,5,2\n"
-                        "95,2026-12-09T09:00:00,,0,5,3\n"
-                        "250,2026-12-10T09:00:00,tablet,4,12,1\n"
-                        "90,2026-12-11T09:00:00,laptop,0,5,3\n",
-                        "90,2026-12-12T17:20:05,,0,5,\n", "300,2026-12-13T04:17:01,,2,12,\n"},
+                        "95,2026-12-09T09:00:00,,0,5,3\n",
+                        "seconds,when,device,missed,band,stars,missed_products\n"
+                        "100,2026-12-08T09:00:00,tablet,1,5,2\n"
+                        "95,2026-12-09T09:00:00,,0,5,3\n",
+                        "90,2026-12-12T17:20:05,,0,5,,\n",
+                        "300,2026-12-13T04:17:01,,2,12,,7x8 6x9\n"},
+        LaterHeaderCase{"the products among them",
+                        "seconds,missed_products,when,missed,band,stars\n"
+                        "100,4x5,2026-12-08T09:00:00,1,5,2\n",
+                        "seconds,missed_products,when,missed,band,stars\n"
+                        "100,4x5,2026-12-08T09:00:00,1,5,2\n",
+                        "90,,2026-12-12T17:20:05,0,5,\n",
+                        "300,7x8 6x9,2026-12-13T04:17:01,2,12,\n"},
         LaterHeaderCase{"CRLF line ends, no end of line after the last",
                         "when,band,seconds,missed,hints\r\n"
                         "2026-12-10T09:00:00,5,100,1,\"7 X 8, 6 X 9\"",
-                        "\r\n2026-12-12T17:20:05,5,90,0,\r\n", "2026-12-13T04:17:01,12,300,2,\r\n"},
-        LaterHeaderCase{"quoted column names",
-                        "\"missed\",\"note, long\",\"when\",band,\"seconds\"\r\n",
-                        "0,,2026-12-12T17:20:05,5,90\r\n", "2,,2026-12-13T04:17:01,12,300\r\n"},
-        LaterHeaderCase{"a column named twice keeps its first place",
-                        "when,band,seconds,missed,band\n", "2026-12-12T17:20:05,5,90,0,\n",
-                        "2026-12-13T04:17:01,12,300,2,\n"}),
+                        "when,band,seconds,missed,hints,missed_products\r\n"
+                        "2026-12-10T09:00:00,5,100,1,\"7 X 8, 6 X 9\"",
+                        "\r\n2026-12-12T17:20:05,5,90,0,,\r\n",
+                        "2026-12-13T04:17:01,12,300,2,,7x8 6x9\r\n"},
+        LaterHeaderCase{
+            "quoted column names", "\"missed\",\"note, long\",\"when\",band,\"seconds\"\r\n",
+            "\"missed\",\"note, long\",\"when\",band,\"seconds\",missed_products\r\n",
+            "0,,2026-12-12T17:20:05,5,90,\r\n", "2,,2026-12-13T04:17:01,12,300,7x8 6x9\r\n"},
+        LaterHeaderCase{
+            "a column named twice keeps its first place", "when,band,seconds,missed,band\n",
+            "when,band,seconds,missed,band,missed_products\n", "2026-12-12T17:20:05,5,90,0,,\n",
+            "2026-12-13T04:17:01,12,300,2,,7x8 6x9\n"},
+        LaterHeaderCase{
+            "an older version's record, after blank lines, its header alone unended",
+            "\n\nwhen,band,seconds,missed", "\n\nwhen,band,seconds,missed,missed_products",
+            "\n2026-12-12T17:20:05,5,90,0,\n", "2026-12-13T04:17:01,12,300,2,7x8 6x9\n"}),
     NamedBy<&LaterHeaderCase::name>());
+
+TEST_F(FileRunBookTest, TheProductsMissedAreKeptInTheOrderAsked) {
+    const RecordedRuns recorded = Record(12, 192, 3, {{7, 8}, {6, 9}, {12, 4}});
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3,7x8 6x9 12x4\n");
+    FileRunBook book(file_);
+    EXPECT_EQ(book.Runs(), recorded.runs);
+    EXPECT_EQ(book.Runs().back().missedProducts, (std::vector<Question>{{7, 8}, {6, 9}, {12, 4}}));
+}
+
+TEST_F(FileRunBookTest, TheRunsAreReadWithoutWritingAnything) {
+    FileRunBook book(file_);
+    EXPECT_TRUE(book.Runs().empty());
+    EXPECT_FALSE(fs::exists(file_.parent_path()));  // nothing made for a missing record
+
+    const std::string damaged = "when,band,seconds,missed\n2026-12-10T09:00:00,5,100,1\ngarbage\n";
+    Write(file_, damaged);
+    EXPECT_EQ(book.Runs(), (std::vector<FinishedRun>{{"2026-12-10T09:00:00", 5, 100, 1}}));
+    EXPECT_EQ(Contents(file_), damaged);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
+    EXPECT_TRUE(FileRunBook(fs::path()).Runs().empty());
+}
 
 }  // namespace
 }  // namespace quorvel

@@ -13,12 +13,15 @@ namespace quorvel {
 namespace {
 
 TEST(RunRecordLine, ReadsBackAsTheRunItWasMadeFrom) {
-    const std::vector<FinishedRun> runs{{"2026-12-12T17:20:05", 12, 192, 3},
-                                        {"2027-01-01T00:00:00", 5, 0, 0},
-                                        {"1999-12-31T23:59:60", 5, 3599, 20}};
+    const std::vector<FinishedRun> runs{
+        {"2026-12-12T17:20:05", 12, 192, 3, {{7, 8}, {6, 9}, {12, 12}}},
+        {"2027-01-01T00:00:00", 5, 0, 0},
+        {"1999-12-31T23:59:60", 5, 3599, 20, {{5, 1}}}};
     std::string text(kRunRecordHeader);
     for (const FinishedRun& run : runs) text += RunRecordLine(run);
-    EXPECT_EQ(RunRecordLine(runs[0]), "2026-12-12T17:20:05,12,192,3\n");
+    EXPECT_EQ(kRunRecordHeader, "when,band,seconds,missed,missed_products\n");
+    EXPECT_EQ(RunRecordLine(runs[0]), "2026-12-12T17:20:05,12,192,3,7x8 6x9 12x12\n");
+    EXPECT_EQ(RunRecordLine(runs[1]), "2027-01-01T00:00:00,5,0,0,\n");
     const ReadRecord read = ReadRunRecord(text);
     EXPECT_EQ(read.runs, runs);
     EXPECT_EQ(read.damagedLines, 0);
@@ -36,16 +39,25 @@ class RunRecordLineUnderAHeader : public ::testing::TestWithParam<HeaderLineCase
 
 TEST_P(RunRecordLineUnderAHeader, PutsEachValueUnderItsColumnAndLeavesTheOthersEmpty) {
     const HeaderLineCase& row = GetParam();
-    EXPECT_EQ(RunRecordLine({"2026-12-12T17:20:05", 12, 192, 3}, row.columns, row.lineEnd),
+    EXPECT_EQ(RunRecordLine({"2026-12-12T17:20:05", 12, 192, 3, {{7, 8}, {6, 9}, {4, 7}}},
+                            row.columns, row.lineEnd),
               row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, RunRecordLineUnderAHeader,
     ::testing::Values(HeaderLineCase{"own order",
+                                     {"when", "band", "seconds", "missed", "missed_products"},
+                                     "\n",
+                                     "2026-12-12T17:20:05,12,192,3,7x8 6x9 4x7\n"},
+                      HeaderLineCase{"an older header without the products",
                                      {"when", "band", "seconds", "missed"},
                                      "\n",
                                      "2026-12-12T17:20:05,12,192,3\n"},
+                      HeaderLineCase{"the products moved first",
+                                     {"missed_products", "when", "band", "seconds", "missed", "x"},
+                                     "\r\n",
+                                     "7x8 6x9 4x7,2026-12-12T17:20:05,12,192,3,\r\n"},
                       HeaderLineCase{"moved, with columns of a later version",
                                      {"seconds", "when", "device", "missed", "band", "stars"},
                                      "\n",
@@ -68,9 +80,13 @@ TEST(ReadRunRecord, TellsTheHeadersColumnsAndHowItsLineEnds) {
     EXPECT_EQ(crlf.lineEnd, "\r\n");
     EXPECT_EQ(crlf.runs, (std::vector<FinishedRun>{{"2026-12-12T17:20:05", 12, 192, 3}}));
 
-    const ReadRecord plain = ReadRunRecord(std::string(kRunRecordHeader));
-    EXPECT_EQ(plain.columns, (std::vector<std::string>{"when", "band", "seconds", "missed"}));
+    EXPECT_EQ(crlf.headerEnd, 37u);
+
+    const ReadRecord plain = ReadRunRecord("\n  \n" + std::string(kRunRecordHeader));
+    EXPECT_EQ(plain.columns,
+              (std::vector<std::string>{"when", "band", "seconds", "missed", "missed_products"}));
     EXPECT_EQ(plain.lineEnd, "\n");
+    EXPECT_EQ(plain.headerEnd, 4 + kRunRecordHeader.size() - 1);
 }
 
 struct RecordCase {
@@ -93,9 +109,14 @@ TEST_P(ReadRunRecordTest, KeepsEveryRunItCanReadAndCountsTheRest) {
 
 const FinishedRun kA{"2026-12-10T09:00:00", 5, 100, 1};
 const FinishedRun kB{"2026-12-11T09:30:00", 12, 250, 0};
-const std::string kHeader(kRunRecordHeader);
+// An older version's record: no products.
+const std::string kHeader = "when,band,seconds,missed\n";
 const std::string kLineA = "2026-12-10T09:00:00,5,100,1\n";
 const std::string kLineB = "2026-12-11T09:30:00,12,250,0\n";
+// This version's, with the products.
+const std::string kNewHeader(kRunRecordHeader);
+const FinishedRun kC{"2026-12-12T10:00:00", 12, 90, 2, {{7, 8}, {6, 9}}};
+const std::string kLineC = "2026-12-12T10:00:00,12,90,2,7x8 6x9\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ReadRunRecordTest,
@@ -183,6 +204,36 @@ INSTANTIATE_TEST_SUITE_P(
                    kHeader + "2026-12-10T09:00:00,5,99999999999,1\n" + kLineB,
                    {kB},
                    1,
+                   true},
+        RecordCase{"products missed", kNewHeader + kLineC + kLineB, {kC, kB}, 0, true},
+        RecordCase{"products under a header that moved them",
+                   "missed_products,missed,when,band,seconds\n\"7x8 6x9\",2,2026-12-12T10:00:00,"
+                   "12,90\n",
+                   {kC},
+                   0,
+                   true},
+        RecordCase{
+            "no products missed", kNewHeader + "2026-12-11T09:30:00,12,250,0,\n", {kB}, 0, true},
+        RecordCase{"a line of an older version under the new header reads without products",
+                   kNewHeader + kLineA + kLineC,
+                   {kA, kC},
+                   0,
+                   true},
+        RecordCase{
+            "products that are not",
+            kNewHeader + "2026-12-12T10:00:00,12,90,2,7X8\n" +
+                "2026-12-12T10:00:00,12,90,2,7x8;6x9\n" + "2026-12-12T10:00:00,12,90,2,7x8  6x9\n" +
+                "2026-12-12T10:00:00,12,90,2,7x8 \n" + "2026-12-12T10:00:00,12,90,2,x8\n" +
+                "2026-12-12T10:00:00,12,90,2,7x\n" + "2026-12-12T10:00:00,12,90,2,7x8x9\n" +
+                "2026-12-12T10:00:00,12,90,2,-0x8\n" + "2026-12-12T10:00:00,12,90,2,7*8\n" + kLineB,
+            {kB},
+            9,
+            true},
+        RecordCase{"factors beyond the band or none",
+                   kNewHeader + "2026-12-12T10:00:00,5,90,1,6x5\n" +
+                       "2026-12-12T10:00:00,5,90,1,0x5\n" + "2026-12-12T10:00:00,5,90,1,5x5\n",
+                   {{"2026-12-12T10:00:00", 5, 90, 1, {{5, 5}}}},
+                   2,
                    true},
         RecordCase{"no header: every line is damaged", kLineA + kLineB, {}, 2, false},
         RecordCase{"a header missing a column", "when,band,seconds\n" + kLineA, {}, 2, false},

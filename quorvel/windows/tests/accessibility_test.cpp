@@ -26,8 +26,13 @@ private:
     FakeClock& clock = windows.clock;
     QPointer<QWidget> window;
 
-    void Open(const QString& name) {
+    // A name with "+practise" opens that window after a run that missed a product.
+    void Open(QString name) {
         clock.Set(10, 1, 7);
+        if (name.endsWith("+practise")) {
+            name.chop(9);
+            state.missed.Record({3, 4}, AnswerOutcome::Wrong);
+        }
         window = windows.Create(name);
         QVERIFY2(window, qPrintable(name));
         window->show();
@@ -95,6 +100,12 @@ private slots:
                    "lblTimeMsg: It took you 1 minute and 7 seconds\r\nto complete your "
                    "multiplication table.",
                    "BtnStartOver: Start Over", "btnExit: Exit"};
+        QTest::newRow("frmTimeEnd, products to practise")
+            << "frmTimeEnd+practise"
+            << QStringList{
+                   "lblTimeMsg: It took you 1 minute and 7 seconds\r\nto complete your "
+                   "multiplication table.",
+                   "BtnStartOver: Start Over", "btnExit: Exit", "btnPractise: Practise These"};
         QTest::newRow("frmAbout") << "frmAbout"
                                   << QStringList{"cmdOK: OK", "cmdSysInfo: System Info..."};
         QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
@@ -146,6 +157,8 @@ private slots:
         QTest::newRow("frmMain") << "frmMain"
                                  << QStringList{"txtAnswer", "btnAnswer", "btnHElp", "btnExit"};
         QTest::newRow("frmTimeEnd") << "frmTimeEnd" << QStringList{"BtnStartOver", "btnExit"};
+        QTest::newRow("frmTimeEnd, products to practise")
+            << "frmTimeEnd+practise" << QStringList{"BtnStartOver", "btnExit", "btnPractise"};
         QTest::newRow("frmAbout") << "frmAbout" << QStringList{"cmdOK", "cmdSysInfo"};
         QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
     }

@@ -193,10 +193,14 @@ private slots:
     }
     void liesBelowTheProductsToPractise() {
         QFETCH(int, missedCount);
-        for (int b = 1; b <= missedCount; ++b) state.missed.Record({12, b}, AnswerOutcome::Wrong);
+        std::vector<Question> missed;
+        for (int b = 1; b <= missedCount; ++b) {
+            state.missed.Record({12, b}, AnswerOutcome::Wrong);
+            missed.push_back({12, b});
+        }
         Keep(5, {300, 200});
         Open();
-        QCOMPARE(book.asked, (std::vector<RunResult>{{5, 125, missedCount}}));
+        QCOMPARE(book.asked, (std::vector<RunResult>{{5, 125, missedCount, missed}}));
         const QRect practise = Find<QLabel>("lblPractise")->geometry();
         const QRect best = Find<QLabel>("lblBest")->geometry();
         const QRect chart = Find<RunChart>("runChart")->geometry();
@@ -215,6 +219,13 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button("btnExit"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // With products to practise, their button comes next, between the line and the best.
+        if (missedCount > 0) {
+            QCOMPARE(QApplication::focusWidget(), Button("btnPractise"));
+            QVERIFY(Button("btnPractise")->y() > practise.bottom());
+            QVERIFY(best.top() > Button("btnPractise")->geometry().bottom());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
     }
 

@@ -141,6 +141,12 @@ private slots:
         QTest::keyClick(Button("BtnStartOver"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button("btnExit"));
         QTest::keyClick(Button("btnExit"), Qt::Key_Tab);
+        // Tab after them reaches the button that practises the products, below the line.
+        if (!missed.isEmpty()) {
+            QVERIFY(Button("btnPractise")->y() > practise->geometry().bottom());
+            QCOMPARE(QApplication::focusWidget(), Button("btnPractise"));
+            QTest::keyClick(Button("btnPractise"), Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), Button("BtnStartOver"));
     }
 
@@ -179,7 +185,12 @@ private slots:
         QVERIFY(practise->isVisible());
         QCOMPARE(practise->text(), line);
         QCOMPARE(practise->accessibleName(), line);
-        QCOMPARE(window->height(), practise->geometry().bottom() + 17);
+        // Below a line of products to practise, the button that practises them.
+        auto* button = window->findChild<QPushButton*>("btnPractise");
+        QCOMPARE(button != nullptr, !missed.isEmpty());
+        const QWidget* lowest = button ? static_cast<QWidget*>(button) : practise;
+        if (button) QVERIFY(button->y() > practise->geometry().bottom());
+        QCOMPARE(window->height(), lowest->geometry().bottom() + 17);
     }
 
     void usesThePlayfulFace() {

@@ -40,14 +40,6 @@ private:
         flow->Begin();
     }
 
-    // The one visible window called `name`; the test stops unless there is exactly one.
-    QWidget* Window(const char* name) {
-        const QList<QWidget*> windows = VisibleWindows(QString::fromUtf8(name));
-        if (windows.size() != 1) qFatal("%lld windows %s", qlonglong(windows.size()), name);
-        return windows.front();
-    }
-    bool IsOpen(const char* name) { return !VisibleWindows(QString::fromUtf8(name)).isEmpty(); }
-
     template <typename T>
     T* Find(const char* window, const char* name) {
         return Child<T>(Window(window), name);
@@ -196,7 +188,9 @@ private slots:
         clock.Set(10, 5, 0);
         Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
         RunBand(Qt::Key_1, QTime(10, 8, 20));
-        QCOMPARE(book.asked, (std::vector<RunResult>{{5, 200, 4}}));
+        // A wrong answer before every fifth question: the last of each row.
+        const std::vector<quorvel::Question> missed{{2, 5}, {3, 5}, {4, 5}, {5, 5}};
+        QCOMPARE(book.asked, (std::vector<RunResult>{{5, 200, 4, missed}}));
         QCOMPARE(Window("frmTimeEnd")->findChild<QWidget*>("runChart")->accessibleName(),
                  QString::fromUtf8("Your time \u2014 shorter is better: 3 minutes 20 seconds. "
                                    "Your best: 3 minutes 20 seconds."));
@@ -205,7 +199,7 @@ private slots:
         Find<QPushButton>("frmTimeEnd", "BtnStartOver")->click();
         RunBand(Qt::Key_1, QTime(11, 2, 30));
         QCOMPARE(book.asked.size(), 2u);
-        QCOMPARE(book.asked.back(), (RunResult{5, 150, 4}));
+        QCOMPARE(book.asked.back(), (RunResult{5, 150, 4, missed}));
         QCOMPARE(Find<QLabel>("frmTimeEnd", "lblBest")->text(),
                  QStringLiteral("New best time! Your best: 2 minutes 30 seconds"));
         QVERIFY(Window("frmTimeEnd")

@@ -62,12 +62,14 @@ struct MemoryRunBook : RunBook {
 
     RecordedRuns Record(const RunResult& result) override {
         asked.push_back(result);
-        const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed};
+        const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed,
+                              result.missedProducts};
         RecordedRuns recorded{kept, problem, reason, setAside};
         recorded.runs.push_back(run);
         if (problem.empty()) kept.push_back(run);
         return recorded;
     }
+    std::vector<FinishedRun> Runs() const override { return kept; }
 };
 
 // The visible windows called `name`.
@@ -77,6 +79,17 @@ inline QList<QWidget*> VisibleWindows(const QString& name) {
         if (window->isVisible() && window->objectName() == name) windows << window;
     }
     return windows;
+}
+
+// The one visible window called `name`; the test stops unless there is exactly one.
+inline QWidget* Window(const char* name) {
+    const QList<QWidget*> windows = VisibleWindows(QString::fromUtf8(name));
+    if (windows.size() != 1) qFatal("%lld windows %s", qlonglong(windows.size()), name);
+    return windows.front();
+}
+
+inline bool IsOpen(const char* name) {
+    return !VisibleWindows(QString::fromUtf8(name)).isEmpty();
 }
 
 inline int VisibleWindowCount() {
