@@ -6,9 +6,11 @@
 namespace quorvel {
 
 std::vector<FinishedRun> RunsOfBand(const std::vector<FinishedRun>& runs, int band) {
+    const auto ofThisBand = [band](const FinishedRun& run) { return run.band == band; };
     std::vector<FinishedRun> ofBand;
-    std::copy_if(runs.begin(), runs.end(), std::back_inserter(ofBand),
-                 [band](const FinishedRun& run) { return run.band == band; });
+    // Counted first: a long record's band grown by doubling would copy its runs again and again.
+    ofBand.reserve(static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), ofThisBand)));
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(ofBand), ofThisBand);
     return ofBand;
 }
 

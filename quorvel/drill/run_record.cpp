@@ -216,6 +216,8 @@ constexpr int kMostCount = 1'000'000;
 std::optional<std::vector<Question>> ReadProducts(std::string_view text, int band) {
     std::vector<Question> products;
     if (text.empty()) return products;
+    // One allocation a run: a long record holds many runs with products.
+    products.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     for (;;) {
         const std::size_t blank = text.find(' ');
         const std::string_view product = text.substr(0, blank);
