@@ -23,9 +23,9 @@ const QCommandLineOption kHigh(QStringLiteral("high"),
 const QCommandLineOption kTimesPi(QStringLiteral("times-pi"),
                                   QStringLiteral("The limits are times pi (\"Times Pi\"); "
                                                  "without it they are read as typed (\"Units\")."));
-const QCommandLineOption kSpecX(QStringLiteral("spec-x"),
-                                QStringLiteral("The specific X, never times pi."),
-                                QStringLiteral("X"));
+const QCommandLineOption kSpecificX(QStringLiteral("specific-x"),
+                                    QStringLiteral("The specific X, never times pi."),
+                                    QStringLiteral("X"));
 const QCommandLineOption kScreen(QStringLiteral("screen"),
                                  QStringLiteral("The screen the window is laid out for, from "
                                                 "640x480 to 7680x4320 (default 1024x768)."),
@@ -47,10 +47,10 @@ const QCommandLineOption kFormat(
 
 // The options that take their value once.
 const std::initializer_list<const QCommandLineOption*> kSingleOptions = {
-    &kLow, &kHigh, &kSpecX, &kScreen, &kTable, &kPicture, &kFormat};
+    &kLow, &kHigh, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat};
 // Those that mean something only beside --equation.
 const std::initializer_list<const QCommandLineOption*> kGoesOptions = {
-    &kLow, &kHigh, &kTimesPi, &kSpecX, &kScreen, &kTable, &kPicture, &kFormat};
+    &kLow, &kHigh, &kTimesPi, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat};
 
 QString Dashed(const QCommandLineOption& option) {
     return QStringLiteral("--") + option.names().constFirst();
@@ -58,8 +58,8 @@ QString Dashed(const QCommandLineOption& option) {
 
 void DescribeOptions(QCommandLineParser& parser) {
     kq::DescribeStandardOptions(parser, KurvexCommand());
-    for (const QCommandLineOption* option :
-         {&kEquation, &kLow, &kHigh, &kTimesPi, &kSpecX, &kScreen, &kTable, &kPicture, &kFormat})
+    for (const QCommandLineOption* option : {&kEquation, &kLow, &kHigh, &kTimesPi, &kSpecificX,
+                                             &kScreen, &kTable, &kPicture, &kFormat})
         parser.addOption(*option);
 }
 
@@ -129,7 +129,7 @@ KurvexCommandLine GoesLine(const QCommandLineParser& parser) {
     goes.low = parser.value(kLow);
     goes.high = parser.value(kHigh);
     goes.timesPi = parser.isSet(kTimesPi);
-    goes.specX = parser.value(kSpecX);
+    goes.specificX = parser.value(kSpecificX);
     if (parser.isSet(kScreen)) {
         const std::optional<QSize> screen = Screen(parser.value(kScreen));
         if (!screen)
@@ -167,7 +167,7 @@ kq::ProgramCommand KurvexCommand() {
     return {QStringLiteral("kurvex"),
             QStringLiteral("kurvex [options]\n"
                            "kurvex --equation EQ [--equation EQ2 ...] --low A --high B\n"
-                           "       [--times-pi] [--spec-x X] [--screen WxH]\n"
+                           "       [--times-pi] [--specific-x X] [--screen WxH]\n"
                            "       [--table FILE|-] [--picture FILE.png|FILE.svg] "
                            "[--format text|csv|json]"),
             QStringLiteral("Kurvex, an equation grapher."),

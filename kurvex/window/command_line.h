@@ -23,7 +23,7 @@ enum class TableFormat { Text, Csv, Json };
 // the boxes as they are; the window reads them.
 struct GoesRequest {
     QStringList equations;
-    QString low, high, specX;
+    QString low, high, specificX;
     bool timesPi = false;  // "Times Pi" chosen, else "Units"
     QSize screen{1024, 768};
     std::optional<QString> table;  // a file, or "-" for standard output

@@ -65,7 +65,7 @@ Boxes Typed(const GoesRequest& request, const QString& equation, qsizetype longe
     typed.Equation = cut(equation);
     typed.LowLim = cut(request.low);
     typed.HighLim = cut(request.high);
-    typed.SpecX = cut(request.specX);
+    typed.SpecX = cut(request.specificX);
     typed.PiItemIndex = request.timesPi ? 1 : 0;
     return typed;
 }
@@ -113,7 +113,7 @@ QByteArray TableJson(const AfterGoes& after, const TableModel& model, const Goes
         {QStringLiteral("highX"), text(ValueText(after.logic.HighX(), separator))},
         {QStringLiteral("maxX"), text(shown.MaxX)},
         {QStringLiteral("maxY"), text(shown.MaxY)},
-        {QStringLiteral("specY"), text(shown.SpecY)},
+        {QStringLiteral("specificY"), text(shown.SpecY)},
         {QStringLiteral("headings"), JsonRow(table.front())},
         {QStringLiteral("rows"), rows},
     };

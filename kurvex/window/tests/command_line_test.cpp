@@ -40,10 +40,10 @@ private slots:
             usage.startsWith(u"Usage: kurvex [options]\n"
                              u"       kurvex --equation EQ [--equation EQ2 ...] --low A "
                              u"--high B\n"
-                             u"              [--times-pi] [--spec-x X] [--screen WxH]\n"));
+                             u"              [--times-pi] [--specific-x X] [--screen WxH]\n"));
         QVERIFY(usage.contains(u"\nKurvex, an equation grapher.\n"));
         for (const char* option : {"--equation <EQ>", "--low <A>", "--high <B>", "--times-pi",
-                                   "--spec-x <X>", "--screen <WxH>", "--table <FILE>",
+                                   "--specific-x <X>", "--screen <WxH>", "--table <FILE>",
                                    "--picture <FILE>", "--format <F>", "-v, --version"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
         QCOMPARE(kq::ParseOptionsOnly({"kurvex", "curve.txt"}, kurvex).mistake,
@@ -143,9 +143,9 @@ private slots:
         GoesRequest typed = plain;
         typed.low = " -1,5e0 ";
         typed.high = "abc";
-        typed.specX = "0,25";
+        typed.specificX = "0,25";
         row("limits and specific X as typed",
-            "--equation x --low \" -1,5e0 \" --high abc --spec-x 0,25 --table -", typed);
+            "--equation x --low \" -1,5e0 \" --high abc --specific-x 0,25 --table -", typed);
 
         GoesRequest empty = plain;
         empty.low = "";
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(goes.equations, expected.equations);
         QCOMPARE(goes.low, expected.low);
         QCOMPARE(goes.high, expected.high);
-        QCOMPARE(goes.specX, expected.specX);
+        QCOMPARE(goes.specificX, expected.specificX);
         QCOMPARE(goes.timesPi, expected.timesPi);
         QCOMPARE(goes.screen, expected.screen);
         QCOMPARE(goes.table, expected.table);

@@ -43,14 +43,14 @@ struct Inputs {
     QString locale = QStringLiteral("C");
     QSize screen{1024, 768};
     QStringList equations{};
-    QString low{}, high{}, specX{};
+    QString low{}, high{}, specificX{};
     bool timesPi = false;
 
     QStringList Arguments() const {
         QStringList arguments;
         for (const QString& equation : equations) arguments << "--equation" << equation;
         arguments << "--low" << low << "--high" << high;
-        if (!specX.isEmpty()) arguments << "--spec-x" << specX;
+        if (!specificX.isEmpty()) arguments << "--specific-x" << specificX;
         if (timesPi) arguments << "--times-pi";
         if (screen != QSize(1024, 768))
             arguments << "--screen"
@@ -142,7 +142,7 @@ private:
         Find<QRadioButton>(inputs.timesPi ? "TimesPiItem" : "UnitsItem")->click();
         Find<QLineEdit>("LowLimEdit")->setText(inputs.low);
         Find<QLineEdit>("HighLimEdit")->setText(inputs.high);
-        Find<QLineEdit>("SpecXEdit")->setText(inputs.specX);
+        Find<QLineEdit>("SpecXEdit")->setText(inputs.specificX);
         for (const QString& equation : inputs.equations) {
             Find<QLineEdit>("EquationEdit")->setText(equation);
             Find<QPushButton>("GoButton")->click();
@@ -197,9 +197,12 @@ private slots:
         row("two curves over one picture",
             {.equations = {"x", "(x^2)/10-5"}, .low = "-10", .high = "10"});
         row("times pi, with a specific X",
-            {.equations = {"SIN(X)"}, .low = "-2", .high = "2", .specX = "1", .timesPi = true});
-        row("a locale with a decimal comma",
-            {.locale = "de_DE", .equations = {"x/4"}, .low = "-1,5", .high = "2", .specX = "0,5"});
+            {.equations = {"SIN(X)"}, .low = "-2", .high = "2", .specificX = "1", .timesPi = true});
+        row("a locale with a decimal comma", {.locale = "de_DE",
+                                              .equations = {"x/4"},
+                                              .low = "-1,5",
+                                              .high = "2",
+                                              .specificX = "0,5"});
         row("a tan cut on a smaller screen", {.screen = {800, 600},
                                               .equations = {"tan(x)"},
                                               .low = "-2",
@@ -211,9 +214,9 @@ private slots:
                                     .high = "1",
                                     .timesPi = true});
         row("the 18-digit message, then a math fault",
-            {.equations = {"(x^20)+x", "x^1.5"}, .low = "0", .high = "10", .specX = "-8"});
+            {.equations = {"(x^20)+x", "x^1.5"}, .low = "0", .high = "10", .specificX = "-8"});
         row("limits left empty: no scan",
-            {.equations = {"x+1"}, .low = "", .high = "", .specX = "2"});
+            {.equations = {"x+1"}, .low = "", .high = "", .specificX = "2"});
         // The box keeps the first 32767 characters, "x+" and zeros: Go reads x.
         row("an equation longer than the box holds",
             {.equations = {"x+" + QString(32770, u'0') + "5"}, .low = "-1", .high = "1"});
@@ -271,7 +274,7 @@ private slots:
         QCOMPARE(json["timesPi"].toBool(), inputs.timesPi);
         QCOMPARE(json["maxX"].toString(), QString::fromStdString(shown.MaxX));
         QCOMPARE(json["maxY"].toString(), QString::fromStdString(shown.MaxY));
-        QCOMPARE(json["specY"].toString(), QString::fromStdString(shown.SpecY));
+        QCOMPARE(json["specificY"].toString(), QString::fromStdString(shown.SpecY));
         QString tsv = json["headings"][0].toString() + u'\t' + json["headings"][1].toString();
         const QJsonArray rows = json["rows"].toArray();
         for (const QJsonValue& row : rows)
@@ -306,7 +309,7 @@ private slots:
             << Inputs{.locale = "de_DE", .equations = {"x"}, .low = "-1.5", .high = "2"}
             << QStringLiteral("'-1.5' is not a valid floating point value");
         QTest::newRow("a specific X that is not a number")
-            << Inputs{.equations = {"x"}, .low = "-1", .high = "1", .specX = "one"}
+            << Inputs{.equations = {"x"}, .low = "-1", .high = "1", .specificX = "one"}
             << QStringLiteral("'one' is not a valid floating point value");
     }
     void aRefusedInputWritesNothing() {
