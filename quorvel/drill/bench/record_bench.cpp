@@ -29,22 +29,17 @@ void RecordAsTheWindowDoes(FileRunBook& book) {
 }
 
 void RecordOf100000RunsAgainstEmpty(benchmark::State& state) {
-    const bench::BenchFolder folder;
-    const auto emptyFile = folder.Path() / "empty" / "runs.csv";
-    const auto longFile = folder.Path() / "long" / "runs.csv";
-    std::filesystem::create_directories(longFile.parent_path());
-    bench::WriteRecordOfRuns(longFile, kRuns);
-    const auto now = [] { return std::string("2026-12-12T17:20:05"); };
-    FileRunBook empty(emptyFile, now), full(longFile, now);
+    bench::EmptyAndLongRecords records(kRuns);
     try {
         bench::CompareWithEmpty(
-            state, [&] { std::filesystem::remove(emptyFile); },
-            [&] { RecordAsTheWindowDoes(empty); }, [&] { RecordAsTheWindowDoes(full); });
+            state, [&] { std::filesystem::remove(records.emptyFile); },
+            [&] { RecordAsTheWindowDoes(records.emptyBook); },
+            [&] { RecordAsTheWindowDoes(records.longBook); });
     } catch (const std::exception& failure) {
         return state.SkipWithError(failure.what());
     }
     state.counters["runs"] = kRuns;
-    state.counters["megabytes"] = std::filesystem::file_size(longFile) / 1e6;
+    state.counters["megabytes"] = std::filesystem::file_size(records.longFile) / 1e6;
 }
 BENCHMARK(RecordOf100000RunsAgainstEmpty)->UseManualTime()->Unit(benchmark::kMillisecond);
 

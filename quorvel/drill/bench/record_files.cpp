@@ -22,6 +22,15 @@ BenchFolder::~BenchFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_, error);
 }
 
+EmptyAndLongRecords::EmptyAndLongRecords(int runs)
+    : emptyFile(folder.Path() / "empty" / "runs.csv"),
+      longFile(folder.Path() / "long" / "runs.csv"),
+      emptyBook(emptyFile, [] { return std::string("2026-12-12T17:20:05"); }),
+      longBook(longFile, [] { return std::string("2026-12-12T17:20:05"); }) {
+    std::filesystem::create_directories(longFile.parent_path());
+    WriteRecordOfRuns(longFile, runs);
+}
+
 void WriteRecordOfRuns(const std::filesystem::path& file, int count) {
     std::string text(kRunRecordHeader);
     char when[32];

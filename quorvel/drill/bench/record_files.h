@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "run_file.h"
+
 namespace quorvel::bench {
 
 // A folder of its own in the temporary folder (TMPDIR), removed when done. The figures hold for
@@ -23,6 +25,16 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// An empty record and a long one of `runs` runs, in a folder of their own, each with the book
+// that keeps it; every run recorded in them ends at the same fixed time.
+struct EmptyAndLongRecords {
+    explicit EmptyAndLongRecords(int runs);
+
+    BenchFolder folder;
+    std::filesystem::path emptyFile, longFile;
+    FileRunBook emptyBook, longBook;
 };
 
 // Writes a record of `count` runs, both bands, a day apart, as the program writes them.

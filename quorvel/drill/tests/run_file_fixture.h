@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,26 @@ protected:
             return {};
         }
         return report;
+    }
+
+    // What recording a run of band 5 in 90 seconds told, in a child process that `restrict`
+    // has first held back (a user without rights, a file size limit).
+    struct ChildRecording {
+        std::string count, reason, problem;  // runs given back, the reason, the whole problem
+    };
+    ChildRecording RecordInChild(const std::function<void()>& restrict) {
+        const std::string report = InChild([this, & restrict] {
+            restrict();
+            const RecordedRuns recorded = Record(5, 90);
+            return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
+                   recorded.problem;
+        });
+        std::istringstream lines(report);
+        ChildRecording told;
+        std::getline(lines, told.count);
+        std::getline(lines, told.reason);
+        std::getline(lines, told.problem);
+        return told;
     }
 
     std::filesystem::path folder_;

@@ -121,21 +121,13 @@ TEST_F(FileRunBookTest, AReadOnlyFolderLeavesTheRecordAsItWasAndTheChildStillGet
     ::chmod(folder_.c_str(), 0755);
     ::chmod(file_.parent_path().c_str(), 0555);
     ::chmod(file_.c_str(), 0644);
-    const std::string report = InChild([this] {
+    const ChildRecording told = RecordInChild([] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        const RecordedRuns recorded = Record(5, 90);
-        return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
-               recorded.problem;
     });
 
-    std::istringstream lines(report);
-    std::string count, reason, problem;
-    std::getline(lines, count);
-    std::getline(lines, reason);
-    std::getline(lines, problem);
-    EXPECT_EQ(count, "2");
-    EXPECT_EQ(reason, "Permission denied");
-    EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
+    EXPECT_EQ(told.count, "2");
+    EXPECT_EQ(told.reason, "Permission denied");
+    EXPECT_NE(told.problem.find("Permission denied"), std::string::npos) << told.problem;
     EXPECT_EQ(Contents(file_), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
@@ -145,25 +137,17 @@ TEST_F(FileRunBookTest, AReadOnlyFolderLeavesTheRecordAsItWasAndTheChildStillGet
 TEST_F(FileRunBookTest, AWriteBeyondTheSizeLimitLeavesTheOldRecordWholeAndNoTemporaryFile) {
     const std::string before = kHeader + std::string("2026-12-10T09:00:00,5,100,1\n");
     Write(file_, before);
-    const std::string report = InChild([this, &before] {
+    const ChildRecording told = RecordInChild([&before] {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited{};
         getrlimit(RLIMIT_FSIZE, &limited);
         limited.rlim_cur = before.size() + 5;
         if (setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(3);
-        const RecordedRuns recorded = Record(5, 90);
-        return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
-               recorded.problem;
     });
 
-    std::istringstream lines(report);
-    std::string count, reason, problem;
-    std::getline(lines, count);
-    std::getline(lines, reason);
-    std::getline(lines, problem);
-    EXPECT_EQ(count, "2");
-    EXPECT_EQ(reason, "File too large");
-    EXPECT_EQ(problem, file_.string() + ": File too large");
+    EXPECT_EQ(told.count, "2");
+    EXPECT_EQ(told.reason, "File too large");
+    EXPECT_EQ(told.problem, file_.string() + ": File too large");
     EXPECT_EQ(Contents(file_), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }

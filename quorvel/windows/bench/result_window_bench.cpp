@@ -45,13 +45,7 @@ void ResultWindowWith100000RunsAgainstEmpty(benchmark::State& state) {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
 
-    const bench::BenchFolder folder;
-    const auto emptyFile = folder.Path() / "empty" / "runs.csv";
-    const auto longFile = folder.Path() / "long" / "runs.csv";
-    std::filesystem::create_directories(longFile.parent_path());
-    bench::WriteRecordOfRuns(longFile, kRuns);
-    const auto now = [] { return std::string("2026-12-12T17:20:05"); };
-    FileRunBook emptyBook(emptyFile, now), longBook(longFile, now);
+    bench::EmptyAndLongRecords records(kRuns);
     DrillState drill;
     drill.intTopFactor = 12;
     drill.finished = true;
@@ -61,10 +55,10 @@ void ResultWindowWith100000RunsAgainstEmpty(benchmark::State& state) {
         [&] {
             emptyWindow.reset();
             longWindow.reset();
-            std::filesystem::remove(emptyFile);
+            std::filesystem::remove(records.emptyFile);
         },
-        [&] { emptyWindow = OpenResultWindow(drill, emptyBook); },
-        [&] { longWindow = OpenResultWindow(drill, longBook); });
+        [&] { emptyWindow = OpenResultWindow(drill, records.emptyBook); },
+        [&] { longWindow = OpenResultWindow(drill, records.longBook); });
     state.counters["runs"] = kRuns;
 }
 BENCHMARK(ResultWindowWith100000RunsAgainstEmpty)->UseManualTime()->Unit(benchmark::kMillisecond);
