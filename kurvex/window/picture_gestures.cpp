@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_gestures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
@@ -17,6 +18,12 @@ namespace kurvex {
 namespace {
 
 constexpr long double kEighthsPerNotch = 120;  // the wheel's unit of angleDelta
+
+// A box the keyboard types into: Backspace there deletes, wherever the pointer is.
+bool TakesTyping(const QWidget* focus) {
+    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    return edit && !edit->isReadOnly();
+}
 
 // The picture's column under the pointer, as the pointer's reading takes it.
 int Column(const QPointF& at) {
@@ -34,15 +41,13 @@ PictureGestures::PictureGestures(PictureView* view, PointerReadout* readout, con
     view_->installEventFilter(this);
 }
 
-bool PictureGestures::KeyWatch::eventFilter(QObject* watched, QEvent* event) {
-    return event->type() == QEvent::KeyPress && gestures_.Key(watched, *event);
+bool PictureGestures::KeyWatch::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::KeyPress && gestures_.Key(*event);
 }
 
 bool PictureGestures::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_) return false;
     switch (event->type()) {
-        case QEvent::KeyPress:
-            return Key(watched, *event);
         case QEvent::MouseButtonPress:
             return Press(static_cast<const QMouseEvent&>(*event));
         case QEvent::MouseMove:
@@ -53,10 +58,9 @@ bool PictureGestures::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
             return Wheel(static_cast<const QWheelEvent&>(*event));
         case QEvent::Enter:
-            pointerOver_ = true;
-            return false;
         case QEvent::Leave:
-            pointerOver_ = false;
+            pointerOver_ = event->type() == QEvent::Enter;
+            WatchKeys();
             return false;
         default:
             return false;
@@ -76,7 +80,7 @@ bool PictureGestures::Press(const QMouseEvent& event) {
     drag_ = drag;
     dragButton_ = event.button();
     dragFrom_ = HeldColumn(drawing_, Column(event.position()));
-    WatchKeys(true);
+    WatchKeys();
     Move(event);
     return true;
 }
@@ -126,43 +130,49 @@ bool PictureGestures::Wheel(const QWheelEvent& event) {
     if (zoomed) notches_ = notches;
     if (notches_ == 0) {  // back where it began: nothing to settle
         settle_.stop();
-        WatchKeys(false);
+        WatchKeys();
         Show(std::nullopt);
         return true;
     }
     Show(ZoomedInterval(drawing_, wheelColumn_, notches_));
     settle_.start();
-    WatchKeys(true);
+    WatchKeys();
     return true;
 }
 
 void PictureGestures::Settle() {
     if (notches_ == 0 && !Waiting()) return;
     settle_.stop();
-    WatchKeys(false);
+    WatchKeys();
     const std::optional<XInterval> zoomed = ZoomedInterval(drawing_, wheelColumn_, notches_);
     notches_ = 0;
     Show(std::nullopt);
     if (zoomed && SameDrawing()) emit IntervalChosen(*zoomed);
 }
 
-bool PictureGestures::Key(QObject* watched, const QEvent& event) {
+bool PictureGestures::Key(const QEvent& event) {
     const auto& key = static_cast<const QKeyEvent&>(event);
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.key() == Qt::Key_Escape && (drag_ != Drag::None || Waiting())) {
         EndDrag();
         settle_.stop();
-        WatchKeys(false);
+        WatchKeys();
         notches_ = 0;
         Show(std::nullopt);
         return true;
     }
-    if (watched == view_ && key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier &&
-        pointerOver_ && drag_ == Drag::None) {
+    if (key.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier && BackspaceGoesBack()) {
         emit BackAsked();
         return true;
     }
     return false;
+}
+
+// With the pointer on the picture, in its own window, unless the keys are typing into a box (a
+// message box of its own is another window).
+bool PictureGestures::BackspaceGoesBack() const {
+    return pointerOver_ && drag_ == Drag::None && QApplication::activeWindow() == view_->window() &&
+           !TakesTyping(QApplication::focusWidget());
 }
 
 void PictureGestures::Show(const std::optional<XInterval>& interval) {
@@ -174,14 +184,15 @@ void PictureGestures::EndDrag() {
     if (drag_ == Drag::None) return;
     drag_ = Drag::None;
     dragButton_ = Qt::NoButton;
-    WatchKeys(false);
+    WatchKeys();
     view_->ShowBand(std::nullopt);
     Show(std::nullopt);
 }
 
-// While a gesture goes on, Escape ends it wherever the keyboard's focus is.
-void PictureGestures::WatchKeys(bool watch) {
-    if (watch)
+// While a gesture goes on, Escape ends it wherever the keyboard's focus is; while the pointer
+// is on the picture, Backspace reaches it from whatever has the focus.
+void PictureGestures::WatchKeys() {
+    if (drag_ != Drag::None || Waiting() || pointerOver_)
         QCoreApplication::instance()->installEventFilter(&keyWatch_);
     else
         QCoreApplication::instance()->removeEventFilter(&keyWatch_);

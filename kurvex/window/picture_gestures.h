@@ -49,7 +49,7 @@ protected:
 private:
     enum class Drag { None, Zoom, Pan };
 
-    // Hears the application's keys while a gesture goes on.
+    // Hears the application's keys while a gesture goes on or the pointer is on the picture.
     class KeyWatch : public QObject {
     public:
         explicit KeyWatch(PictureGestures& gestures) : gestures_(gestures) {}
@@ -64,11 +64,12 @@ private:
     void Move(const QMouseEvent& event);
     bool Release(const QMouseEvent& event);
     bool Wheel(const QWheelEvent& event);
-    bool Key(QObject* watched, const QEvent& event);
+    bool Key(const QEvent& event);
+    bool BackspaceGoesBack() const;
     std::optional<XInterval> DragInterval(int column) const;
     void Show(const std::optional<XInterval>& interval);
     void EndDrag();
-    void WatchKeys(bool watch);
+    void WatchKeys();
     bool SameDrawing() const;
 
     PictureView* view_;

@@ -386,24 +386,26 @@ private slots:
         QVERIFY(Find<QRadioButton>("TimesPiItem")->isChecked());
         QVERIFY(ZoomBack()->isEnabled());
 
-        // Backspace goes back with the picture under the pointer and the keys on it.
+        // Backspace goes back with the picture under the pointer, from the button that has the
+        // keyboard's focus (the picture never takes it).
         presses.clear();
         Enter(300);
-        View()->setFocus();
-        QTest::keyClick(View(), Qt::Key_Backspace);
+        QPushButton* go = Find<QPushButton>("GoButton");
+        go->setFocus();
+        QTest::keyClick(go, Qt::Key_Backspace);
         QCOMPARE(presses, (QStringList{"Clear", "Go"}));
         QVERIFY(WhatIsSeen() == start);
         QVERIFY(!ZoomBack()->isEnabled());
 
         presses.clear();
         QTest::keyClick(form.get(), Qt::Key_Left, Qt::AltModifier);
-        QTest::keyClick(View(), Qt::Key_Backspace);
+        QTest::keyClick(go, Qt::Key_Backspace);
         QVERIFY(presses.isEmpty());
         QVERIFY(WhatIsSeen() == start);
     }
 
-    // Backspace in a box deletes, wherever the pointer is; on the picture with the pointer
-    // elsewhere it does nothing.
+    // Backspace in a box deletes, wherever the pointer is; with the pointer off the picture it
+    // does nothing.
     void backspaceGoesBackOnlyOnThePicture() {
         Go("x", "0", "1014", false);
         Drag(100, 200);
@@ -413,9 +415,10 @@ private slots:
         Edit("EquationEdit")->setCursorPosition(1);
         QTest::keyClick(Edit("EquationEdit"), Qt::Key_Backspace);
         QCOMPARE(Edit("EquationEdit")->text(), QString());
+        QVERIFY(presses.isEmpty());
         QTest::mouseMove(Find<QWidget>("GroupBox1"), QPoint(1, 1));
-        View()->setFocus();
-        QTest::keyClick(View(), Qt::Key_Backspace);
+        Find<QPushButton>("GoButton")->setFocus();
+        QTest::keyClick(Find<QPushButton>("GoButton"), Qt::Key_Backspace);
         QVERIFY(presses.isEmpty());
         QCOMPARE(Limits(), std::pair(QString("100"), QString("200")));
     }
