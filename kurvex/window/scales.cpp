@@ -60,7 +60,8 @@ XRange TenthsIfNarrow(Canvas& canvas, const GraphState& state, long double lowX,
     return x;
 }
 
-// Where the X figures go: figure k (0 is the first) at Round(k * step) + Round(offset).
+// Where the X figures go: figure k (0 is the first) at Round(k * step) + Round(offset), the
+// offset being the column of the first figure's X. Figures left of the picture are not written.
 struct XFigures {
     int64_t first;
     int64_t interval;
@@ -97,13 +98,17 @@ int64_t LaterFigureCount(const XRange& x, int64_t interval) {
     return count < 1 ? 0 : count >= kMost ? kMost : static_cast<int64_t>(count);
 }
 
-// Later figures start at or after the first one's column and move right as k rises; those
-// beyond the right edge are not visible, so the count stops a picture width past it.
+// Later figures move right as k rises; those left of the picture are not written, and those
+// beyond the right edge are not visible, so the count stops a picture width past it. The first
+// figure lies less than a step left of the picture, so only one held at the end of the 64-bit
+// range leaves later ones there too; the first of them inside is then searched for.
 void WriteLaterXFigures(Canvas& canvas, const GraphState& state, const XFigures& figures,
                         int64_t last) {
     const int64_t stopColumn = Round(2 * state.PictureWidth);
     const bool subPixel = !(figures.step >= 1);
-    for (int64_t k = 1; k <= last; ++k) {
+    int64_t k = 1;
+    if (last >= 1 && figures.Column(1) < 0) k = LastAtColumn(figures, 1, last, -1) + 1;
+    for (; k <= last; ++k) {
         const int64_t column = figures.Column(k);
         if (column > stopColumn) break;
         if (subPixel) k = LastAtColumn(figures, k, last, column);
@@ -116,11 +121,15 @@ void WriteXFigures(Canvas& canvas, const GraphState& state, const XRange& x) {
     figures.interval = IntervalFor(kXIntervals, Round(x.range));
     figures.step = state.PictureWidth / x.range * figures.interval;
     figures.first = Trunc(x.lowX);
-    figures.offsetColumn = Round(std::fabs((x.lowX - figures.first) * figures.step));
+    // The column where the first figure's X lies, on the scale of the picture: left of it when
+    // LowX has a fraction above zero, as that figure is LowX with the fraction dropped.
+    figures.offsetColumn = Round((figures.first - x.lowX) * state.PictureWidth / x.range);
     figures.row = ToPixel(HeldSum(state.AxisRow, 30));
 
     canvas.SetFontColor(kRed);
-    canvas.TextOut(ToPixel(figures.offsetColumn), figures.row, std::to_string(figures.first));
+    if (figures.offsetColumn >= 0) {
+        canvas.TextOut(ToPixel(figures.offsetColumn), figures.row, std::to_string(figures.first));
+    }
     WriteLaterXFigures(canvas, state, figures, LaterFigureCount(x, figures.interval));
 }
 

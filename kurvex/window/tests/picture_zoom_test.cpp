@@ -14,15 +14,18 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "form_test_rig.h"
 #include "graph_form.h"
 #include "picture_gestures.h"
 #include "picture_view.h"
+#include "recording_canvas.h"
 
 using kurvex::TGraphForm;
 
@@ -67,10 +70,10 @@ private:
         return table->data(table->index(0, 0)).toString();
     }
 
-    void NewForm() {
+    void NewForm(QSize screen = QSize(1024, 768)) {
         boxes = {};
         presses.clear();
-        form = std::make_unique<TGraphForm>(QSize(1024, 768), &boxes);
+        form = std::make_unique<TGraphForm>(screen, &boxes);
         connect(Find<QPushButton>("ClearButton"), &QPushButton::clicked, form.get(),
                 [this] { presses << "Clear"; });
         connect(Find<QPushButton>("GoButton"), &QPushButton::clicked, form.get(),
@@ -221,6 +224,33 @@ private slots:
         QVERIFY(boxes.errors.isEmpty() && boxes.messages.isEmpty());
         QVERIFY(form->Picture() != before);
         QVERIFY(WhatIsSeen() == TypedByHand("x^2", {newLow, newHigh}, timesPi));
+    }
+
+    // A zoom to limits with fractions right of zero: each X figure stands at the column of
+    // its X, and one whose X lies left of the picture is not written.
+    void theXFiguresStandAtTheirXAfterAZoom() {
+        NewForm(QSize(1366, 768));
+        Go("x", "0", "13.52", false);  // a hundredth per column
+        const int width = form->Picture().width();
+        QCOMPARE(width, 1352);
+        Drag(33, 476);
+        QCOMPARE(Limits(), std::pair(QString("0.33"), QString("4.76")));
+
+        RecordingCanvas drawn;
+        form->Drawing().Replay(drawn);
+        const int figureRow = form->Picture().height() / 2 + 30;
+        QStringList figures;
+        for (const RecordingCanvas::Step& text : drawn.Texts()) {
+            if (text.color != kurvex::kRed || text.size != 10 || text.y != figureRow) continue;
+            figures << QString::fromStdString(text.text);
+            const long double column = (std::stold(text.text) - 0.33L) / (4.76L - 0.33L) * width;
+            QVERIFY2(std::fabs(text.x - column) <= 1,
+                     qPrintable(QString("%1 written at column %2, its X at %3")
+                                    .arg(figures.back())
+                                    .arg(text.x)
+                                    .arg(static_cast<double>(column))));
+        }
+        QCOMPARE(figures, (QStringList{"1", "2", "3", "4", "5"}));
     }
 
     void escapeOrANarrowDragDoesNothing_data() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,9 +184,8 @@ TEST(DrawScales, FirstXFigureAndItsOffset) {
     } cases[] = {
         // -10 lies half a unit (25 pixels) in.
         {-10.5L, 9.5L, {"-10", "-9", "-8"}, {25, 75, 125}},
-        // The offset is an absolute value, so 2 is written half a unit in, though it lies
-        // half a unit left of the picture.
-        {2.5L, 12.5L, {"2", "3", "4"}, {50, 150, 250}},
+        // 2 lies half a unit left of the picture and is not written; 3 lies half a unit in.
+        {2.5L, 12.5L, {"3", "4", "5"}, {50, 150, 250}},
         // Tenths: 0 to 20 tenths.
         {0, 2, {"0", "1", "2"}, {0, 50, 100}},
         // Interval 50, the first figure 0 a twentieth of a pixel in.
@@ -192,7 +193,9 @@ TEST(DrawScales, FirstXFigureAndItsOffset) {
         // Interval 2 from an odd first figure.
         {-7, 43, {"-7", "-5", "-3"}, {0, 40, 80}},
         // The step and the offset are rounded apart: 428.57 + 42.86 gives 429 + 43.
-        {0.3L, 7.3L, {"0", "1", "2", "3"}, {43, 186, 329, 472}},
+        {-0.3L, 6.7L, {"0", "1", "2", "3"}, {43, 186, 329, 472}},
+        // The same from the other side: 0 lies left of the picture, 1 at 142.86 - 42.86.
+        {0.3L, 7.3L, {"1", "2", "3"}, {100, 243, 386}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lowX << ".." << c.highX);
@@ -205,13 +208,72 @@ TEST(DrawScales, FirstXFigureAndItsOffset) {
     }
 }
 
+struct XPlaceCase {
+    const char* name;
+    long double lowX, highX;
+    bool tenths;
+    int interval;
+    const char* firstShown;  // the first figure at or right of the left edge
+};
+
+void PrintTo(const XPlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class XFigurePlaceTest : public testing::TestWithParam<XPlaceCase> {};
+
+// Each figure stands where its X lies: the column of X is (X - LowX) / (HighX - LowX) of the
+// picture's width. The step and the offset are each rounded, so a figure may be a pixel off.
+TEST_P(XFigurePlaceTest, EachFigureAtTheColumnOfItsX) {
+    const XPlaceCase& c = GetParam();
+    Scales scales;
+    scales.Draw(c.lowX, c.highX, 10);
+    EXPECT_EQ(scales.Notices().size(), c.tenths ? 1u : 0u);
+    const auto figures = scales.XFigures();
+    ASSERT_GE(figures.size(), 3u);
+    EXPECT_EQ(figures[0].text, c.firstShown);
+    const long double unit = c.tenths ? 0.1L : 1;  // what one figure counts
+    for (size_t k = 0; k < figures.size(); ++k) {
+        SCOPED_TRACE(figures[k].text);
+        const long double x = std::stoll(figures[k].text) * unit;
+        const long double column = (x - c.lowX) / (c.highX - c.lowX) * kWidth;
+        EXPECT_GE(figures[k].x, 0);
+        EXPECT_LE(std::fabs(figures[k].x - column), 1.0L) << "X lies at column " << column;
+        if (k > 0) {
+            EXPECT_EQ(std::stoll(figures[k].text) - std::stoll(figures[k - 1].text), c.interval);
+        }
+    }
+}
+
+// Fractional limits either side of zero for the X intervals 1, 2, 5 and 25, in units and in
+// tenths, and whole ones.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, XFigurePlaceTest,
+    testing::Values(XPlaceCase{"ZoomRightOfZero", 0.33L, 4.76L, false, 1, "1"},
+                    XPlaceCase{"HalfUnitAboveTwo", 2.5L, 12.5L, false, 1, "3"},
+                    XPlaceCase{"FractionBelowZero", -3.7L, 6.3L, false, 1, "-3"},
+                    XPlaceCase{"Interval2Above", 1.6L, 31.6L, false, 2, "3"},
+                    XPlaceCase{"Interval2Below", -7.5L, 22.5L, false, 2, "-7"},
+                    XPlaceCase{"Interval5Above", 0.4L, 60.4L, false, 5, "5"},
+                    XPlaceCase{"Interval5Below", -12.5L, 47.5L, false, 5, "-12"},
+                    XPlaceCase{"Interval25Above", 3.5L, 303.5L, false, 25, "28"},
+                    XPlaceCase{"Interval25Below", -37.5L, 262.5L, false, 25, "-37"},
+                    XPlaceCase{"TenthsAbove", 0.33L, 1.5L, true, 1, "4"},
+                    XPlaceCase{"TenthsBelow", -1.25L, 0.5L, true, 1, "-12"},
+                    XPlaceCase{"TenthsInterval2Below", -1.55L, 1.2L, true, 2, "-15"},
+                    XPlaceCase{"WholeInterval1", -10, 10, false, 1, "-10"},
+                    XPlaceCase{"WholeInterval2", -7, 43, false, 2, "-7"},
+                    XPlaceCase{"WholeInterval25", 5, 305, false, 25, "5"},
+                    XPlaceCase{"WholeTenths", 0, 2, true, 1, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DrawScales, XFigureCountFollowsTheTruncatedLimits) {
     const struct {
         long double lowX, highX;
         size_t figures;
         const char* last;
-    } cases[] = {{-10, 10, 22, "11"},  {2.5L, 12.5L, 12, "13"}, {-7, 43, 26, "43"},
-                 {0.5L, 3.7L, 5, "4"}, {-3.7L, -0.5L, 5, "1"},  {-10.5L, 9.5L, 21, "10"}};
+    } cases[] = {{-10, 10, 22, "11"},  {2.5L, 12.5L, 11, "13"}, {-7, 43, 26, "43"},
+                 {0.5L, 3.7L, 4, "4"}, {-3.7L, -0.5L, 5, "1"},  {-10.5L, 9.5L, 21, "10"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lowX << ".." << c.highX);
         const auto figures = Scales().Draw(c.lowX, c.highX, 10).XFigures();
