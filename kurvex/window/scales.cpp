@@ -98,20 +98,19 @@ int64_t LaterFigureCount(const XRange& x, int64_t interval) {
     return count < 1 ? 0 : count >= kMost ? kMost : static_cast<int64_t>(count);
 }
 
-// Later figures move right as k rises; those left of the picture are not written, and those
-// beyond the right edge are not visible, so the count stops a picture width past it. The first
-// figure lies less than a step left of the picture, so only one held at the end of the 64-bit
-// range leaves later ones there too; the first of them inside is then searched for.
+// Later figures move right as k rises; those beyond the right edge are not visible, so the
+// count stops a picture width past it. As the figures span about the picture's width, passing
+// over those left of it (only a first figure held at the end of the 64-bit range leaves any
+// but the first there) takes at most as many steps.
 void WriteLaterXFigures(Canvas& canvas, const GraphState& state, const XFigures& figures,
                         int64_t last) {
     const int64_t stopColumn = Round(2 * state.PictureWidth);
     const bool subPixel = !(figures.step >= 1);
-    int64_t k = 1;
-    if (last >= 1 && figures.Column(1) < 0) k = LastAtColumn(figures, 1, last, -1) + 1;
-    for (; k <= last; ++k) {
+    for (int64_t k = 1; k <= last; ++k) {
         const int64_t column = figures.Column(k);
         if (column > stopColumn) break;
         if (subPixel) k = LastAtColumn(figures, k, last, column);
+        if (column < 0) continue;
         canvas.TextOut(ToPixel(column), figures.row, std::to_string(figures.Value(k)));
     }
 }

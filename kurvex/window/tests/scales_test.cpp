@@ -486,6 +486,8 @@ TEST(DrawScales, ExtremeRangesAndSizesFinishQuickly) {
                  {-10, 10, 0.0000001L},
                  {-10, 10, 1e4932L},
                  {9.2e18L, 9.3e18L, 10},
+                 // The first figure held at the 64-bit end, all figures far left of the picture.
+                 {2e19L, 2e19L + 1e12L, 10},
                  {3, 2, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -496,6 +498,7 @@ TEST(DrawScales, ExtremeRangesAndSizesFinishQuickly) {
         scales.Draw(c.lowX, c.highX, c.maxY);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_LE(scales.XFigures().size(), 2u * kWidth + 2);
+        for (const Step& figure : scales.XFigures()) EXPECT_GE(figure.x, 0) << figure.text;
         for (const Step& text : scales.canvas.Texts()) {
             EXPECT_LE(text.x < 0 ? -text.x : text.x, 1 << 24);
             EXPECT_LE(text.y < 0 ? -text.y : text.y, 1 << 24);
