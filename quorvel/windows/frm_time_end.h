@@ -22,8 +22,10 @@ class RunChart;
 // the run took and which products to practise; a finished run is also recorded in `runs`, and
 // below, one above the other, what became of the record when something went wrong, the band's
 // best time and its last runs. Start Over begins a new run, Exit (confirmed) leaves through the
-// splash. When this run or the band's last runs missed products, "Practise These" asks for a
-// practice round over them; the window waits for it and tells how it went.
+// splash. When this run or the band's last runs missed products, "Practise These" (or "Practise
+// Earlier Mistakes", when this run missed none) asks for a practice round over them, with a line
+// saying how many more than the listed ones it holds; the window waits for it and tells how it
+// went.
 class frmTimeEnd : public DrillDialog {
     Q_OBJECT
 
@@ -50,6 +52,7 @@ private:
     void CreateControls();
     void MeasureRun(const TimeOfDayClock& clock);
     void ShowMissedProducts();
+    void ShowPractiseMore();
     void ShowPractiseButton();
     RecordedRuns Record(RunBook& runs);
     void ShowProgress(const RecordedRuns& recorded);
@@ -65,6 +68,7 @@ private:
 
     QLabel* lblTimeMsg;
     QLabel* lblPractise = nullptr;
+    QLabel* lblPractiseMore = nullptr;
     QLabel* lblRecordNotice = nullptr;
     QLabel* lblBest = nullptr;
     RunChart* runChart = nullptr;
