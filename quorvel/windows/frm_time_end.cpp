@@ -232,13 +232,26 @@ void frmTimeEnd::ShowPractised(int tries) {
         lblPractised->setAccessibleName(text);
         return;
     }
+    beforePractised_ = {lowestBottom_, height()};
     lblPractised = Line("lblPractised", PractisedLine(tries), 12);
     PlaceBelow(lblPractised, kPractisedGapTwips,
                lblPractised->heightForWidth(lblPractised->width()));
+    heightWithPractised_ = height();
+}
+
+// A new round makes the last one's line stale: left early, it must not stand as this round's
+// praise. The window goes back to its height before the line, unless the child resized it.
+void frmTimeEnd::ForgetPractised() {
+    if (!lblPractised) return;
+    delete lblPractised;
+    lblPractised = nullptr;
+    lowestBottom_ = beforePractised_.lowestBottom;
+    if (height() == heightWithPractised_) resize(width(), beforePractised_.height);
 }
 
 void frmTimeEnd::btnPractise_Click() {
     emit practiseRequested();
+    ForgetPractised();
 }
 
 void frmTimeEnd::BtnStartOver_Click() {

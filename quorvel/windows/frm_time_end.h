@@ -35,7 +35,8 @@ public:
 
     // The products "Practise These" offers, empty when it is not shown.
     const std::vector<Question>& PracticeProducts() const { return practiceSet_; }
-    // A practice round was answered to its end in `tries` answers.
+    // A practice round was answered to its end in `tries` answers. The line stands until the
+    // next round is asked for, so a round left early shows none.
     void ShowPractised(int tries);
 
 signals:
@@ -60,11 +61,19 @@ private:
     QLabel* Line(const char* name, const std::string& text, qreal points);
     void PlaceBelow(QWidget* widget, int gapTwips, int height);
     void GrowToShow(const QWidget* lowest);
+    void ForgetPractised();
 
     DrillState& state_;
     MessageBoxService& boxes_;
     int lowestBottom_ = 0;  // the bottom pixel row of the lowest control so far
     std::vector<Question> practiceSet_;
+    // The lowest control and the window's height before the practice round's line was added,
+    // and the height it grew to for it, to take the line away again.
+    struct {
+        int lowestBottom = 0;
+        int height = 0;
+    } beforePractised_;
+    int heightWithPractised_ = 0;
 
     QLabel* lblTimeMsg;
     QLabel* lblPractise = nullptr;

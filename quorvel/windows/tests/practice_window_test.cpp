@@ -350,6 +350,47 @@ private slots:
         Window("frmTimeEnd")->close();
         QCOMPARE(ends, 1);
     }
+
+    // A round answered to its end, then one left early with Exit and one with the close box:
+    // each round left early takes the last round's praise away, and the window back to its
+    // height before it; the next round answered to its end tells its own tries.
+    void aRoundLeftEarlyLeavesNoEarlierPraiseStanding() {
+        RunWithTwoMissed();
+        QWidget* result = Window("frmTimeEnd");
+        const int height = result->height();
+        const int reads = clock.reads;
+        Practise();
+        Answer(Shown().a * Shown().b + 1);
+        QTest::keyClick(In<QLineEdit>("frmMain", "txtAnswer"), Qt::Key_Backspace);
+        while (IsOpen("frmMain")) Answer(Shown().a * Shown().b);
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->text(), kDone.arg(5));
+
+        for (const bool closeBox : {false, true}) {
+            Practise();
+            Answer(Shown().a * Shown().b);
+            if (closeBox) {
+                Window("frmMain")->close();
+            } else {
+                In<QPushButton>("frmMain", "btnExit")->click();
+            }
+            QVERIFY(!IsOpen("frmMain"));
+            QCOMPARE(Window("frmTimeEnd"), result);
+            for (const QLabel* label : result->findChildren<QLabel*>()) {
+                QVERIFY2(!label->text().startsWith(QString::fromUtf8("All practised")),
+                         qPrintable(label->objectName() + ": " + label->text()));
+            }
+            QCOMPARE(result->height(), height);
+        }
+
+        Practise();
+        while (IsOpen("frmMain")) Answer(Shown().a * Shown().b);
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->text(), kDone.arg(4));
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->accessibleName(), kDone.arg(4));
+        QVERIFY(result->height() > In<QLabel>("frmTimeEnd", "lblPractised")->geometry().bottom());
+        QCOMPARE(clock.reads, reads);
+        QCOMPARE(book.asked.size(), 1u);
+        QCOMPARE(ends, 0);
+    }
 };
 
 QTEST_MAIN(PracticeWindowTest)
