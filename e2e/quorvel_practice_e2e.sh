@@ -7,8 +7,10 @@
 # result window Tab reaches "Practise These" after Start Over and Exit and Space presses it; the
 # question window, titled "Quorvel — Practice", asks the two products in its mixed order, the
 # first answered wrong once more ("Try Again!"), and each right twice, to the end; the result
-# window comes back grown by the round's line. The record then holds the one run, with its
-# missed_products, and nothing of the round. Which product is on show is read from the screen:
+# window comes back grown by the round's line. A second round, started with Space from where the
+# keyboard was left and ended at once with the question window's Exit, brings the result window
+# back without that line, as high as before the first round. The record then holds the one run,
+# with its missed_products, and nothing of the rounds. Which product is on show is read from the screen:
 # the picture of the second factor is held against those of 1 and 2 taken during the run.
 set -euo pipefail
 
@@ -130,6 +132,22 @@ screenshot "$result" "$name-practised" >/dev/null
 read -r _ height_after < <(window_size "$result")
 ((height_after > height_before)) ||
     fail "the result window did not grow for the round's line: $height_before, $height_after"
+
+note "a second round left at once with Exit: the first round's line does not stand"
+focus "$result"
+press space
+practice=$(wait_for_window 'Practice$' 30)
+wait_until_gone "$result" 30
+# The question window's Exit at 3720,4005 twips, 1198 x 462.
+click "$practice" "$(px 4319)" "$(px 4236)"
+wait_until_gone "$practice" 30
+result_again=$(wait_for_window '^Quorvel$' 30)
+[[ $result_again == "$result" ]] || fail "another window came back: $result_again, not $result"
+sleep 0.3
+screenshot "$result" "$name-left-early" >/dev/null
+read -r _ height_left < <(window_size "$result")
+((height_left == height_before)) ||
+    fail "the result window after a round left early is $height_left high, not $height_before"
 
 note "Exit, confirmed; the record holds the one run with its products"
 exit_through_the_splash "$result"

@@ -7,7 +7,7 @@
 namespace quorvel {
 namespace {
 
-// A product leaves the round after this many right answers.
+// A product leaves the round after this many right answers with no wrong one between.
 constexpr int kRightsToLeave = 2;
 
 }  // namespace
@@ -22,6 +22,7 @@ PracticeRound::PracticeRound(const std::vector<Question>& set, std::mt19937 rand
 
 void PracticeRound::AnswerWrong() {
     ++tries_;
+    queue_.front().rightsInARow = 0;
     queue_.front().missedNow = true;
 }
 
@@ -29,14 +30,15 @@ void PracticeRound::AnswerRight() {
     ++tries_;
     Item item = queue_.front();
     queue_.pop_front();
-    ++item.rights;
+    ++item.rightsInARow;
+    if (item.rightsInARow >= kRightsToLeave) return;
     if (item.missedNow) {
         // Two or three questions later: after one or two others, when there are as many.
         item.missedNow = false;
         const std::size_t others = 1 + Below(2);
         queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(std::min(others, queue_.size())),
                       item);
-    } else if (item.rights < kRightsToLeave) {
+    } else {
         queue_.push_back(item);
     }
 }

@@ -11,9 +11,11 @@
 namespace quorvel {
 
 // One practice round over a set of products: the set in mixed order; a product answered right
-// goes to the back, and leaves once it has been answered right twice. A product answered wrong
-// stays on show until it is answered right, as in the drill, and then comes back two or three
-// questions later (sooner only when fewer are left), however often it was right before. The
+// goes to the back, and leaves once it has been answered right twice in a row. A product
+// answered wrong stays on show until it is answered right, as in the drill, which starts its
+// count again: that right answer is the first of two, and the product comes back two or three
+// questions later (sooner only when fewer are left) for the second. A slip just before leaving
+// thus costs one more asking, so a product leaves only when the child last knew it at once. The
 // round ends when every product has left.
 class PracticeRound {
 public:
@@ -38,7 +40,7 @@ public:
 private:
     struct Item {
         Question product;
-        int rights = 0;
+        int rightsInARow = 0;    // since it was last answered wrong
         bool missedNow = false;  // answered wrong while on show this time
     };
 

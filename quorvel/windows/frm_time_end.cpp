@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "app_info.h"
 #include "jester_font.h"
@@ -31,6 +32,7 @@ constexpr int kMessageTopTwips = 240;
 constexpr int kLinesLeftTwips = 240;
 constexpr int kLinesWidthTwips = 5100;
 constexpr int kPractiseGapTwips = 120;
+constexpr int kPractiseMoreGapTwips = 0;
 constexpr int kPractiseButtonGapTwips = 120;
 constexpr int kPractiseButtonWidthTwips = 2100;
 constexpr int kPractisedGapTwips = 120;
@@ -76,6 +78,7 @@ frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBo
     practiceSet_ = PracticeSet(state_.missed.Questions(), recorded ? recorded->runs : earlier,
                                state_.intTopFactor);
     ShowMissedProducts();
+    ShowPractiseMore();
     ShowPractiseButton();
     if (recorded) ShowProgress(*recorded);
     BtnStartOver->setFocus();
@@ -122,20 +125,33 @@ void frmTimeEnd::ShowMissedProducts() {
     PlaceBelow(lblPractise, kPractiseGapTwips, lblPractise->heightForWidth(lblPractise->width()));
 }
 
-// Under the practise line, after the specified buttons in the tab order. Read aloud with the
-// products it will ask.
+// The practise line names only this run's products; the round also asks earlier ones, and the
+// child is told so before pressing the button.
+void frmTimeEnd::ShowPractiseMore() {
+    const std::string line = PractiseMoreLine(state_.missed.Questions(), practiceSet_);
+    if (line.empty()) return;
+    lblPractiseMore = Line("lblPractiseMore", line, 12);
+    PlaceBelow(lblPractiseMore, kPractiseMoreGapTwips,
+               lblPractiseMore->heightForWidth(lblPractiseMore->width()));
+}
+
+// Under the practise lines, after the specified buttons in the tab order, named for what it asks
+// and read aloud with the products themselves. A longer caption widens it, centred, on one line.
 void frmTimeEnd::ShowPractiseButton() {
     if (practiceSet_.empty()) return;
-    btnPractise = Button("btnPractise", kPractiseTheseCaption, this);
-    btnPractise->setAccessibleName(QString::fromUtf8(kPractiseTheseCaption));
+    const char* caption = PractiseButtonCaption(state_.missed.Questions());
+    btnPractise = Button("btnPractise", caption, this);
+    btnPractise->setAccessibleName(QString::fromUtf8(caption));
     btnPractise->setAccessibleDescription(
         QString::fromStdString(PractiseTheseDescription(practiceSet_)));
     setTabOrder(btnExit, btnPractise);
     const TwipsLayout twips;
     const int top = lowestBottom_ + 1 + twips.Px(kPractiseButtonGapTwips);
-    btnPractise->setGeometry(
-        twips.Px(kLinesLeftTwips + (kLinesWidthTwips - kPractiseButtonWidthTwips) / 2), top,
-        twips.Px(kPractiseButtonWidthTwips), BtnStartOver->height());
+    const int width =
+        std::min(std::max(twips.Px(kPractiseButtonWidthTwips), btnPractise->sizeHint().width()),
+                 twips.Px(kLinesWidthTwips));
+    btnPractise->setGeometry(twips.Px(kLinesLeftTwips) + (twips.Px(kLinesWidthTwips) - width) / 2,
+                             top, width, BtnStartOver->height());
     lowestBottom_ = btnPractise->geometry().bottom();
     btnPractise->show();
     GrowToShow(btnPractise);
@@ -216,13 +232,26 @@ void frmTimeEnd::ShowPractised(int tries) {
         lblPractised->setAccessibleName(text);
         return;
     }
+    beforePractised_ = {lowestBottom_, height()};
     lblPractised = Line("lblPractised", PractisedLine(tries), 12);
     PlaceBelow(lblPractised, kPractisedGapTwips,
                lblPractised->heightForWidth(lblPractised->width()));
+    heightWithPractised_ = height();
+}
+
+// A new round makes the last one's line stale: left early, it must not stand as this round's
+// praise. The window goes back to its height before the line, unless the child resized it.
+void frmTimeEnd::ForgetPractised() {
+    if (!lblPractised) return;
+    delete lblPractised;
+    lblPractised = nullptr;
+    lowestBottom_ = beforePractised_.lowestBottom;
+    if (height() == heightWithPractised_) resize(width(), beforePractised_.height);
 }
 
 void frmTimeEnd::btnPractise_Click() {
     emit practiseRequested();
+    ForgetPractised();
 }
 
 void frmTimeEnd::BtnStartOver_Click() {

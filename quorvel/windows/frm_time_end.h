@@ -22,8 +22,10 @@ class RunChart;
 // the run took and which products to practise; a finished run is also recorded in `runs`, and
 // below, one above the other, what became of the record when something went wrong, the band's
 // best time and its last runs. Start Over begins a new run, Exit (confirmed) leaves through the
-// splash. When this run or the band's last runs missed products, "Practise These" asks for a
-// practice round over them; the window waits for it and tells how it went.
+// splash. When this run or the band's last runs missed products, "Practise These" (or "Practise
+// Earlier Mistakes", when this run missed none) asks for a practice round over them, with a line
+// saying how many more than the listed ones it holds; the window waits for it and tells how it
+// went.
 class frmTimeEnd : public DrillDialog {
     Q_OBJECT
 
@@ -33,7 +35,8 @@ public:
 
     // The products "Practise These" offers, empty when it is not shown.
     const std::vector<Question>& PracticeProducts() const { return practiceSet_; }
-    // A practice round was answered to its end in `tries` answers.
+    // A practice round was answered to its end in `tries` answers. The line stands until the
+    // next round is asked for, so a round left early shows none.
     void ShowPractised(int tries);
 
 signals:
@@ -50,6 +53,7 @@ private:
     void CreateControls();
     void MeasureRun(const TimeOfDayClock& clock);
     void ShowMissedProducts();
+    void ShowPractiseMore();
     void ShowPractiseButton();
     RecordedRuns Record(RunBook& runs);
     void ShowProgress(const RecordedRuns& recorded);
@@ -57,14 +61,23 @@ private:
     QLabel* Line(const char* name, const std::string& text, qreal points);
     void PlaceBelow(QWidget* widget, int gapTwips, int height);
     void GrowToShow(const QWidget* lowest);
+    void ForgetPractised();
 
     DrillState& state_;
     MessageBoxService& boxes_;
     int lowestBottom_ = 0;  // the bottom pixel row of the lowest control so far
     std::vector<Question> practiceSet_;
+    // The lowest control and the window's height before the practice round's line was added,
+    // and the height it grew to for it, to take the line away again.
+    struct {
+        int lowestBottom = 0;
+        int height = 0;
+    } beforePractised_;
+    int heightWithPractised_ = 0;
 
     QLabel* lblTimeMsg;
     QLabel* lblPractise = nullptr;
+    QLabel* lblPractiseMore = nullptr;
     QLabel* lblRecordNotice = nullptr;
     QLabel* lblBest = nullptr;
     RunChart* runChart = nullptr;

@@ -37,7 +37,8 @@ struct DrillServices {
 // it creates; every window is created anew each time it opens. The program ends when the last
 // window closes, or when the splash's time is up. A practice round asked for on the result
 // window runs in a new question window while the result window waits hidden; its end, Exit or
-// the close box bring the result window back as it was, nothing measured or recorded again.
+// the close box bring the result window back, nothing measured or recorded again, with the
+// round's line only when it was answered to its end.
 class WindowFlow : public QObject {
     Q_OBJECT
 

@@ -134,14 +134,109 @@ TEST(PracticeRound, ComesBackSoonerWhenFewerAreLeft) {
     }
 }
 
-TEST(PracticeWords, TellTheProductsAndTheTries) {
+// The rule the button's description, the README and the manual page state, one product alone
+// in a round (R right, W wrong): it leaves after two right answers with no wrong one between,
+// the right answer that follows a wrong one being the first.
+struct AnswersToLeave {
+    const char* name;
+    const char* answers;  // the round is done after the last and not before
+};
+
+class PracticeRoundRule : public testing::TestWithParam<AnswersToLeave> {};
+
+TEST_P(PracticeRoundRule, AProductLeavesOnceAnsweredRightTwiceInARow) {
+    PracticeRound round({{7, 8}}, std::mt19937(5));
+    const std::string answers = GetParam().answers;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        ASSERT_FALSE(round.Done()) << "done before answer " << i + 1;
+        if (answers[i] == 'W') {
+            round.AnswerWrong();
+        } else {
+            round.AnswerRight();
+        }
+    }
+    EXPECT_TRUE(round.Done());
+    EXPECT_EQ(round.Tries(), static_cast<int>(answers.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PracticeRoundRule,
+                         testing::Values(AnswersToLeave{"RightTwice", "RR"},
+                                         AnswersToLeave{"WrongFirst", "WRR"},
+                                         AnswersToLeave{"WrongOnItsSecondAsking", "RWRR"},
+                                         AnswersToLeave{"WrongTwiceInOneAsking", "RWWRR"},
+                                         AnswersToLeave{"WrongWhereItCameBack", "WRWRR"}),
+                         [](const testing::TestParamInfo<AnswersToLeave>& info) {
+                             return info.param.name;
+                         });
+
+TEST(PracticeWords, TellTheProductsTheRuleAndTheTries) {
     EXPECT_EQ(PractisedLine(9), "All practised \u2014 well done! It took 9 tries.");
     EXPECT_EQ(PractisedLine(1), "All practised \u2014 well done! It took 1 try.");
     EXPECT_EQ(PractiseTheseDescription({{7, 8}}),
-              "Asks 7 X 8 again, until it is answered right twice.");
+              "Asks 7 X 8 again, until it is answered right twice in a row.");
     EXPECT_EQ(PractiseTheseDescription({{7, 8}, {6, 9}, {12, 4}}),
-              "Asks 7 X 8, 6 X 9 and 12 X 4 again, each until it is answered right twice.");
+              "Asks 7 X 8, 6 X 9 and 12 X 4 again, each until it is answered right twice in a "
+              "row.");
 }
+
+// The button and the line below the products this run missed name what the round holds beyond
+// them.
+struct RoundWords {
+    const char* name;
+    std::vector<Question> thisRun;
+    std::vector<Question> set;
+    std::string caption;
+    std::string more;
+};
+
+class PractiseWords : public testing::TestWithParam<RoundWords> {};
+
+TEST_P(PractiseWords, NameWhatTheRoundHoldsBeyondThoseListed) {
+    const RoundWords& words = GetParam();
+    EXPECT_EQ(PractiseButtonCaption(words.thisRun), words.caption);
+    EXPECT_EQ(PractiseMoreLine(words.thisRun, words.set), words.more);
+}
+
+std::vector<Question> TwelveOf(int a) {
+    std::vector<Question> products;
+    for (int b = 1; b <= 12; ++b) products.push_back({a, b});
+    return products;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, PractiseWords,
+    testing::Values(
+        RoundWords{"OnlyThisRun", {{2, 3}, {4, 4}}, {{2, 3}, {4, 4}}, "Practise These", ""},
+        RoundWords{"TenMoreFromBefore",
+                   {{2, 3}, {4, 4}},
+                   {{2, 3},
+                    {4, 4},
+                    {12, 1},
+                    {12, 2},
+                    {12, 3},
+                    {12, 4},
+                    {12, 5},
+                    {12, 6},
+                    {12, 7},
+                    {12, 8},
+                    {12, 9},
+                    {12, 10}},
+                   "Practise These",
+                   "\u2026and 10 more you missed before"},
+        RoundWords{"OneMore",
+                   {{7, 8}},
+                   {{7, 8}, {6, 9}},
+                   "Practise These",
+                   "\u2026and 1 more you missed before"},
+        RoundWords{"ThisRunMissedMoreThanTheRoundHolds",
+                   [] {
+                       std::vector<Question> missed = TwelveOf(11);
+                       missed.push_back({12, 12});
+                       return missed;
+                   }(),
+                   TwelveOf(11), "Practise These", ""},
+        RoundWords{"OnlyEarlierMistakes", {}, {{4, 4}, {5, 1}}, "Practise Earlier Mistakes", ""}),
+    [](const testing::TestParamInfo<RoundWords>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quorvel

@@ -109,34 +109,61 @@ private slots:
     }
 
     // This run's misses first, then the band's most missed in its last ten runs; a run left
-    // early is not kept, but the runs kept before it still count.
+    // early is not kept, but the runs kept before it still count. The practise line names this
+    // run's products only: a line below it tells how many more the round holds, and with none
+    // missed this time the button is named for the earlier mistakes it asks.
     void theButtonShowsWhenThisRunOrTheBandsLastTenMissed_data() {
         QTest::addColumn<QString>("thisRun");
         QTest::addColumn<bool>("finished");
         QTest::addColumn<QStringList>("younger");  // runs kept before, oldest first
         QTest::addColumn<QStringList>("older");
         QTest::addColumn<QString>("asks");  // the button's description; empty: no button
-        QTest::newRow("this run missed") << "3x4 2x5" << true << QStringList{} << QStringList{}
-                                         << "Asks 3 X 4 and 2 X 5 again, each until it is "
-                                            "answered right twice.";
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("more");  // the line below the practise line; empty: none
+        const QString these = "Practise These";
+        const QString earlier = "Practise Earlier Mistakes";
+        QTest::newRow("this run missed")
+            << "3x4 2x5" << true << QStringList{} << QStringList{}
+            << "Asks 3 X 4 and 2 X 5 again, each until it is answered right twice in a row."
+            << these << "";
         QTest::newRow("this run first, then the most missed")
             << "2x2" << true << QStringList{"5x1", "4x4 5x1", "2x2 4x4 5x1"} << QStringList{"7x8"}
-            << "Asks 2 X 2, 5 X 1 and 4 X 4 again, each until it is answered right twice.";
+            << "Asks 2 X 2, 5 X 1 and 4 X 4 again, each until it is answered right twice in a "
+               "row."
+            << these << QString::fromUtf8("\u2026and 2 more you missed before");
+        QTest::newRow("two listed, ten more from before")
+            << "2x3 4x4" << true << QStringList{"5x1 5x2 5x3 5x4 5x5", "4x1 4x2 4x3 3x3 3x4 3x5"}
+            << QStringList{}
+            << "Asks 2 X 3, 4 X 4, 4 X 1, 4 X 2, 4 X 3, 3 X 3, 3 X 4, 3 X 5, 5 X 1, 5 X 2, "
+               "5 X 3 and 5 X 4 again, each until it is answered right twice in a row."
+            << these << QString::fromUtf8("\u2026and 10 more you missed before");
+        QTest::newRow("left early, one listed, one more")
+            << "2x3" << false << QStringList{"3x3"} << QStringList{}
+            << "Asks 2 X 3 and 3 X 3 again, each until it is answered right twice in a row."
+            << these << QString::fromUtf8("\u2026and 1 more you missed before");
         QTest::newRow("only the record missed")
             << "" << true << QStringList{"4x4"} << QStringList{}
-            << "Asks 4 X 4 again, until it is answered right twice.";
+            << "Asks 4 X 4 again, until it is answered right twice in a row." << earlier << "";
         QTest::newRow("left early, the record missed")
             << "" << false << QStringList{"3x3"} << QStringList{}
-            << "Asks 3 X 3 again, until it is answered right twice.";
-        QTest::newRow("nothing missed") << "" << true << QStringList{"", ""} << QStringList{} << "";
+            << "Asks 3 X 3 again, until it is answered right twice in a row." << earlier << "";
+        QTest::newRow("nothing missed") << "" << true << QStringList{"", ""} << QStringList{} << ""
+                                        << ""
+                                        << "";
         QTest::newRow("left early, nothing missed")
-            << "" << false << QStringList{""} << QStringList{} << "";
+            << "" << false << QStringList{""} << QStringList{} << ""
+            << ""
+            << "";
         QTest::newRow("only the other band missed")
-            << "" << true << QStringList{""} << QStringList{"7x8 6x9"} << "";
+            << "" << true << QStringList{""} << QStringList{"7x8 6x9"} << ""
+            << ""
+            << "";
         QStringList longAgo{"5x5"};
         for (int i = 0; i < 9; ++i) longAgo << "";
         QTest::newRow("missed before the band's last ten")
-            << "" << true << longAgo << QStringList{} << "";
+            << "" << true << longAgo << QStringList{} << ""
+            << ""
+            << "";
     }
     void theButtonShowsWhenThisRunOrTheBandsLastTenMissed() {
         QFETCH(QString, thisRun);
@@ -144,6 +171,8 @@ private slots:
         QFETCH(QStringList, younger);
         QFETCH(QStringList, older);
         QFETCH(QString, asks);
+        QFETCH(QString, caption);
+        QFETCH(QString, more);
         for (const Question& product : Products(thisRun)) {
             state.missed.Record(product, AnswerOutcome::Wrong);
         }
@@ -155,6 +184,8 @@ private slots:
         QCOMPARE(book.asked.size(), finished ? 1u : 0u);
 
         auto* button = window->findChild<QPushButton*>("btnPractise");
+        auto* moreLine = window->findChild<QLabel*>("lblPractiseMore");
+        QCOMPARE(moreLine != nullptr, !more.isEmpty());
         if (asks.isEmpty()) {
             QVERIFY(!button);
             QVERIFY(window->PracticeProducts().empty());
@@ -162,13 +193,33 @@ private slots:
         }
         QVERIFY(button);
         QVERIFY(button->isVisible());
-        QCOMPARE(button->text(), QStringLiteral("Practise These"));
-        QCOMPARE(button->accessibleName(), QStringLiteral("Practise These"));
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), caption);
         QCOMPARE(button->accessibleDescription(), asks);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Practise These"));
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+        QCOMPARE(accessible->text(QAccessible::Description), asks);
         QCOMPARE(button->font(), Button("btnExit")->font());
+        // The caption on one line, within the window, the button centred below the lines.
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width());
+        QVERIFY(button->geometry().left() > 0 && button->geometry().right() < window->width());
+        QVERIFY(qAbs(button->geometry().center().x() - window->width() / 2) <= 1);
+        QCOMPARE(button->height(), Button("btnExit")->height());
+        if (!moreLine) return;
+        // On a line of its own, between this run's products and the button, read as written.
+        QVERIFY(moreLine->isVisible());
+        QCOMPARE(moreLine->text(), more);
+        QCOMPARE(moreLine->accessibleName(), more);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(moreLine);
+        QVERIFY(line);
+        QCOMPARE(line->text(QAccessible::Name), more);
+        QCOMPARE(moreLine->font(), Find<QLabel>("lblPractise")->font());
+        QCOMPARE(moreLine->focusPolicy(), Qt::NoFocus);
+        QVERIFY(Find<QLabel>("lblPractise")->text().startsWith("Practise these: "));
+        QVERIFY(moreLine->y() > Find<QLabel>("lblPractise")->geometry().bottom());
+        QVERIFY(button->y() > moreLine->geometry().bottom());
+        QVERIFY(moreLine->height() >= moreLine->heightForWidth(moreLine->width()));
     }
 
     // Under the practise line, above the best time, wholly in the window; the specified buttons
@@ -298,6 +349,47 @@ private slots:
         // The result window goes on as before: its close box ends the program.
         Window("frmTimeEnd")->close();
         QCOMPARE(ends, 1);
+    }
+
+    // A round answered to its end, then one left early with Exit and one with the close box:
+    // each round left early takes the last round's praise away, and the window back to its
+    // height before it; the next round answered to its end tells its own tries.
+    void aRoundLeftEarlyLeavesNoEarlierPraiseStanding() {
+        RunWithTwoMissed();
+        QWidget* result = Window("frmTimeEnd");
+        const int height = result->height();
+        const int reads = clock.reads;
+        Practise();
+        Answer(Shown().a * Shown().b + 1);
+        QTest::keyClick(In<QLineEdit>("frmMain", "txtAnswer"), Qt::Key_Backspace);
+        while (IsOpen("frmMain")) Answer(Shown().a * Shown().b);
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->text(), kDone.arg(5));
+
+        for (const bool closeBox : {false, true}) {
+            Practise();
+            Answer(Shown().a * Shown().b);
+            if (closeBox) {
+                Window("frmMain")->close();
+            } else {
+                In<QPushButton>("frmMain", "btnExit")->click();
+            }
+            QVERIFY(!IsOpen("frmMain"));
+            QCOMPARE(Window("frmTimeEnd"), result);
+            for (const QLabel* label : result->findChildren<QLabel*>()) {
+                QVERIFY2(!label->text().startsWith(QString::fromUtf8("All practised")),
+                         qPrintable(label->objectName() + ": " + label->text()));
+            }
+            QCOMPARE(result->height(), height);
+        }
+
+        Practise();
+        while (IsOpen("frmMain")) Answer(Shown().a * Shown().b);
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->text(), kDone.arg(4));
+        QCOMPARE(In<QLabel>("frmTimeEnd", "lblPractised")->accessibleName(), kDone.arg(4));
+        QVERIFY(result->height() > In<QLabel>("frmTimeEnd", "lblPractised")->geometry().bottom());
+        QCOMPARE(clock.reads, reads);
+        QCOMPARE(book.asked.size(), 1u);
+        QCOMPARE(ends, 0);
     }
 };
 
