@@ -101,11 +101,12 @@ std::optional<int> Answer(Request request, const QString& mistake, const QString
     switch (request) {
         case Request::Run:
             return std::nullopt;
+        // Left for the program's last flush of standard output, which tells why it failed.
         case Request::Help:
-            out << usage.toStdString() << std::flush;
+            out << usage.toStdString();
             return 0;
         case Request::Version:
-            out << program.versionLine.toStdString() << std::endl;
+            out << program.versionLine.toStdString() << '\n';
             return 0;
         case Request::Mistake:
             err << program.command.toStdString() << ": " << mistake.toStdString() << '\n'

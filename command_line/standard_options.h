@@ -47,8 +47,8 @@ QString TryHelpLine(const ProgramCommand& program);
 // The usage of a program whose options `described` holds.
 QString UsageText(const QCommandLineParser& described, const ProgramCommand& program);
 
-// Answers Help and Version on `out` and a Mistake on `err`. Gives the exit status when the
-// program is to end here, nothing for Run.
+// Answers Help and Version on `out`, unflushed (CloseStandardOutput flushes it), and a Mistake
+// on `err`. Gives the exit status when the program is to end here, nothing for Run.
 std::optional<int> Answer(Request request, const QString& mistake, const QString& usage,
                           const ProgramCommand& program, std::ostream& out, std::ostream& err);
 

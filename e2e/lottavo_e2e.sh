@@ -117,7 +117,9 @@ cmp -s "$work/list1.txt" "$work/list2.txt" && fail "the two lists are the same"
     printf '\n'
 } >"$work/expected.txt"
 if ! cmp "$work/expected.txt" "$saved"; then
-    diff "$work/expected.txt" "$saved" | head -20
+    # Whole into a file first: head, reading diff through a pipe, would end it by SIGPIPE.
+    diff "$work/expected.txt" "$saved" >"$work/differences.txt" || true
+    head -20 "$work/differences.txt"
     fail "the saved file is not the header and the two copied lists"
 fi
 grep -q $'\r' "$saved" && fail "the saved file holds carriage returns"

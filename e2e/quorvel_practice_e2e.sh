@@ -94,14 +94,14 @@ focus "$practice"
 
 note "the round: the first product answered wrong once more, each right twice"
 tries=0 asked=() last=
-while visible_windows . | grep -qx "$practice"; do
+while grep -qx "$practice" <<<"$(visible_windows .)"; do
     if [[ -z $last ]]; then
         now=$(ink "$practice" "$name-practice-$tries")
     else
         # After a right answer the other product is on show, or the round is over.
         deadline=$((SECONDS + 10))
         while true; do
-            visible_windows . | grep -qx "$practice" || break 2
+            grep -qx "$practice" <<<"$(visible_windows .)" || break 2
             now=$(ink "$practice" "$name-practice-$tries")
             [[ $now != "$last" ]] && break
             ((SECONDS < deadline)) || fail "the practice question stayed after a right answer"

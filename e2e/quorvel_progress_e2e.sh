@@ -108,7 +108,7 @@ screenshot "$result" "$name-unkept" >/dev/null
 program_running || fail "Quorvel ended when its record could not be written"
 the_file_is_kept "$record" "$x_session_dir/record-before" "$(dirname "$record")"
 deadline=$((SECONDS + 10))
-until program_log quorvel | grep -q "File too large"; do
+until grep -q "File too large" <<<"$(program_log quorvel)"; do
     ((SECONDS < deadline)) ||
         fail "Quorvel did not say why the run was not kept: $(program_log quorvel)"
     sleep "$E2E_STEP"

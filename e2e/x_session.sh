@@ -138,7 +138,7 @@ wait_for_window() {
 # wait_until_gone <window id> <seconds>
 wait_until_gone() {
     local deadline=$((SECONDS + $2))
-    while visible_windows . | grep -qx "$1"; do
+    while grep -qx "$1" <<<"$(visible_windows .)"; do
         ((SECONDS < deadline)) || fail "window $1 is still shown after $2 s"
         sleep "$E2E_STEP"
     done

@@ -43,7 +43,7 @@ for file in "${files[@]}"; do
         echo "skipped (data, or no comment syntax): $file"
         continue
     fi
-    if head -n 5 "$file" | grep -q 'SPDX-License-Identifier:'; then
+    if grep -q 'SPDX-License-Identifier:' <<<"$(head -n 5 "$file")"; then
         continue
     fi
     first=$(head -n 1 "$file")

@@ -29,8 +29,13 @@ if [[ ! -f "$build/CMakeCache.txt" || ! -f "$build/build.ninja" ]]; then
         -DWITH_QT=ON
 fi
 
+# The list is read whole before it is searched: grep -q, reading from ninja through a pipe,
+# would stop at the first match and end ninja by SIGPIPE, which pipefail makes the pipeline's
+# status.
 has_target() {
-    ninja -C "$build" -t targets all 2>/dev/null | grep -q "^$target: "
+    local targets
+    targets=$(ninja -C "$build" -t targets all 2>/dev/null) || return 1
+    grep -q "^$target: " <<<"$targets"
 }
 
 if ! has_target; then

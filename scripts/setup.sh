@@ -60,15 +60,24 @@ if ! command -v dpkg-query >/dev/null 2>&1; then
     exit 1
 fi
 
+# One query for every package: scripts/run.sh calls this before each start, which should not
+# wait for a query per package. A package dpkg does not know is left out of its answer.
+declare -A installed=()
+while read -r pkg status; do
+    [[ $status == "install ok installed" ]] && installed[$pkg]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for pkg in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    if [[ "$status" != "install ok installed" ]]; then
-        missing+=("$pkg")
-    fi
+    [[ -n ${installed[$pkg]:-} ]] || missing+=("$pkg")
 done
 
-has_test_locale() { locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; }
+# The list is read whole before it is searched: grep -q stops at the first match, and a writer
+# still writing into the pipe would be ended by SIGPIPE, which pipefail makes the status.
+has_test_locale() {
+    local locales
+    locales=$(locale -a 2>/dev/null) || return 1
+    grep -qix 'de_DE.utf8' <<<"$locales"
+}
 
 if ((${#missing[@]} == 0)) && has_test_locale; then
     exit 0

@@ -3,7 +3,8 @@
 # Builds and runs every test, in three build trees:
 #   build/fuzz      clang + libFuzzer under ASan/UBSan, runs the fuzzers (ctest -L fuzz)
 #   build/sanitize  g++ Debug under ASan/UBSan, runs the logic tests
-#   build/release   g++ Release with Qt, runs the full suite (widget tests offscreen)
+#   build/release   g++ Release with Qt, runs the full suite (widget tests offscreen), then
+#                   the README's first command, scripts/run.sh, over and over (check_run.sh)
 # Each tree is configured once and rebuilt incrementally afterwards.
 set -euo pipefail
 
@@ -58,3 +59,7 @@ configure build/release gcc g++ \
     -DWITH_QT=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
+
+# After the suite, when nothing else builds in build/release: run.sh builds there too.
+header "the README's first command: scripts/run.sh <program> --version, 25 times each"
+scripts/check_run.sh

@@ -25,6 +25,18 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
     return true;
 }
 
+// A device or a named pipe (/dev/full, /dev/stdout, a FIFO) is written where it is: a file
+// written beside it and renamed would put a regular file in its place wherever the folder lets
+// us write (/dev, as root) and say nothing of the device's own errors.
+QString WriteInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (!WriteAll(file, bytes)) return file.errorString();
+    file.close();
+    if (file.error() != QFileDevice::NoError) return file.errorString();
+    return {};
+}
+
 }  // namespace
 
 QString SaveFolder(const QString& key, QStandardPaths::StandardLocation otherwise) {
@@ -41,6 +53,9 @@ void RememberSaveFolder(const QString& key, const QString& folder) {
 // Unbuffered, a short write shows at once: buffered, the file could be committed cut off.
 // Unless committed, the new file is removed when `file` goes, and the old one stays.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        return WriteInPlace(path, bytes);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     if (!WriteAll(file, bytes) || !file.commit()) return file.errorString();

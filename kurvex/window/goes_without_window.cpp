@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "number_texts.h"
 #include "picture_files.h"
 #include "refused_inputs.h"
+#include "standard_output.h"
 #include "table_actions.h"
 #include "table_model.h"
 #include "window_boxes.h"
@@ -31,6 +31,9 @@ namespace kurvex {
 namespace {
 
 constexpr int kFailed = 1;
+
+// How a write of the table ended: a reader that has gone is no failure to tell.
+enum class Written { Whole, Failed, ReaderGone };
 
 // The most characters the window's edit boxes hold (QLineEdit's maxLength as the window leaves
 // it): a longer text typed into one is cut there, and Go reads what is left.
@@ -133,32 +136,44 @@ QByteArray TableBytes(const AfterGoes& after, const GoesRequest& request) {
     return {};
 }
 
-// Why the bytes did not all reach standard output, or nothing.
-std::optional<QString> WriteStandardOutput(const QByteArray& bytes) {
+// The error number when the bytes did not all reach standard output, or 0.
+int WriteStandardOutput(const QByteArray& bytes) {
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) !=
             static_cast<size_t>(bytes.size()) ||
         std::fflush(stdout) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    return std::nullopt;
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
-bool WriteTable(const AfterGoes& after, const GoesRequest& request) {
+Written WriteTable(const AfterGoes& after, const GoesRequest& request) {
     const QByteArray bytes = TableBytes(after, request);
     if (*request.table == u"-") {
-        const std::optional<QString> failure = WriteStandardOutput(bytes);
-        if (failure)
+        const int error = WriteStandardOutput(bytes);
+        if (kq::IsReaderGone(error)) return Written::ReaderGone;
+        if (error != 0)
             StandardErrorBoxes::Line(
                 QStringLiteral("The table was not written to standard output: %1")
-                    .arg(*failure)
+                    .arg(QString::fromLocal8Bit(std::strerror(error)))
                     .toStdString());
-        return !failure;
+        return error != 0 ? Written::Failed : Written::Whole;
     }
+    // A named pipe (/dev/stdout among them) is written in place, and its reader may go too.
+    errno = 0;
     const QString failure = WriteWholeFile(*request.table, bytes);
-    if (!failure.isEmpty())
-        StandardErrorBoxes::Line(QStringLiteral("The table was not saved to %1: %2")
-                                     .arg(QDir::toNativeSeparators(*request.table), failure)
-                                     .toStdString());
-    return failure.isEmpty();
+    if (failure.isEmpty()) return Written::Whole;
+    if (kq::IsReaderGone(errno)) return Written::ReaderGone;
+    StandardErrorBoxes::Line(QStringLiteral("The table was not saved to %1: %2")
+                                 .arg(QDir::toNativeSeparators(*request.table), failure)
+                                 .toStdString());
+    return Written::Failed;
+}
+
+// The status once everything asked for has been tried: the picture is still written when the
+// table's reader has gone, and the program then ends as the shell's tools do.
+int Status(Written table, bool pictureWritten) {
+    if (table == Written::ReaderGone) kq::EndAsReaderGone();
+    return table == Written::Failed || !pictureWritten ? kFailed : 0;
 }
 
 bool WritePicture(const TGraphForm& form, const GoesRequest& request) {
@@ -197,15 +212,13 @@ int TableWithoutWindow(const GoesRequest& request) {
     GoesWithoutPicture goes(request.screen.width(), request.screen.height(), boxes,
                             DecimalSeparator(), LowerCase());
     if (!PressGoes(goes, request)) return kFailed;
-    return WriteTable({goes.Logic(), goes.ShownBoxes()}, request) ? 0 : kFailed;
+    return Status(WriteTable({goes.Logic(), goes.ShownBoxes()}, request), true);
 }
 
 }  // namespace
 
 int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) {
-    // A write into a closed pipe fails and is reported instead of ending the program (main
-    // already does the same for a write beyond the file-size limit).
-    std::signal(SIGPIPE, SIG_IGN);
+    kq::NoticeReaderGone();
     qInstallMessageHandler(KeepQtRemarksOff);
     if (!request.picture) return TableWithoutWindow(request);
     // The offscreen platform whatever the environment names: no display is needed, and none
@@ -223,10 +236,9 @@ int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) 
     // The progress dialog never opens: no one is there to see it or to cancel.
     form.SetClock([] { return qint64{0}; });
     if (!PressGoes(form, request)) return kFailed;
-    bool written = true;
-    if (request.table) written = WriteTable({form.Logic(), form.ShownBoxes()}, request) && written;
-    if (request.picture) written = WritePicture(form, request) && written;
-    return written ? 0 : kFailed;
+    const Written table =
+        request.table ? WriteTable({form.Logic(), form.ShownBoxes()}, request) : Written::Whole;
+    return Status(table, WritePicture(form, request));
 }
 
 }  // namespace kurvex

@@ -8,6 +8,7 @@
 #include "font_configuration_aside.h"
 #include "goes_without_window.h"
 #include "graph_form.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ int main(int argc, char* argv[]) {
     kq::FailWritesPastFileSizeLimit();
     const kurvex::KurvexCommandLine line =
         kurvex::ParseKurvexCommandLine(kq::ArgumentList(argc, argv));
+    const QString command = kurvex::KurvexCommand().command;
     if (const auto status = kurvex::AnswerKurvexCommandLine(line, std::cout, std::cerr))
-        return *status;
+        return kq::CloseStandardOutput(command, *status);
     if (line.request == kurvex::KurvexRequest::Goes)
-        return kurvex::PressGoesWithoutWindow(line.goes, argv[0]);
+        return kq::CloseStandardOutput(command, kurvex::PressGoesWithoutWindow(line.goes, argv[0]));
     kq::FontConfigurationAside fonts;
     KurvexApplication application(argc, argv);
     fonts.Wait();

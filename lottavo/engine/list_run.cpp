@@ -17,6 +17,7 @@ bool FdSinkC::write(std::string_view bytes) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             failure_ = written < 0 ? std::strerror(errno) : "nothing was written";
+            readerGone_ = written < 0 && errno == EPIPE;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -54,6 +55,7 @@ int runLists(RandomizeC& engine, ErrHC& err, int32_t count, ListFormatE format, 
                                     listsClosing(format, written > 0);
         writeFailed = !out.write(closing);
     }
+    if (writeFailed && out.readerGone()) return kListsReaderGone;
     if (writeFailed) {
         complaint("lottavo: cannot write the lists: " + out.failure());
         return kListsUnwritten;

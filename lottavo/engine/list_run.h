@@ -21,6 +21,8 @@ public:
     // Writes all of `bytes`, or gives false with the reason in failure().
     virtual bool write(std::string_view bytes) = 0;
     virtual std::string failure() const = 0;
+    // Whether the failed write found no one reading any more (a closed pipe).
+    virtual bool readerGone() const { return false; }
 };
 
 // A file descriptor, written to the last byte; interrupted writes are carried on.
@@ -29,10 +31,12 @@ public:
     explicit FdSinkC(int fd) : fd_(fd) {}
     bool write(std::string_view bytes) override;
     std::string failure() const override { return failure_; }
+    bool readerGone() const override { return readerGone_; }
 
 private:
     int fd_;
     std::string failure_;
+    bool readerGone_ = false;
 };
 
 // The boxes of a run without a window: each list's own box is not shown (the list is written
@@ -54,12 +58,15 @@ inline constexpr int kListsDone = 0;
 inline constexpr int kListsUnwritten = 1;  // the output could not be written
 inline constexpr int kListsRefused = 2;    // the seed was refused
 inline constexpr int kListsInterrupted = 130;
+// The reader of the output has gone (head has its lines): nothing is told, and the program ends
+// as the shell's tools do, by SIGPIPE, which is this status in the shell.
+inline constexpr int kListsReaderGone = 141;
 
 // Makes `count` lists from the engine's seed text as that many presses of Generate would and
 // writes each in `format` as soon as it is made. Stops after the list in hand when
 // `interrupted` is set, closing the output so it stays valid; writes nothing when the seed is
 // refused. `progress` hears of each list written. A write failure is told on `complaint` in one
-// line.
+// line, unless the output's reader has gone.
 int runLists(RandomizeC& engine, ErrHC& err, int32_t count, ListFormatE format, ByteSinkC& out,
              const std::atomic<bool>& interrupted, const std::function<void(int32_t)>& progress,
              const std::function<void(const std::string&)>& complaint);

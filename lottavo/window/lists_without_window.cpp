@@ -12,6 +12,7 @@
 #include "dialog_404.h"
 #include "err_handler.h"
 #include "list_run.h"
+#include "standard_output.h"
 #include "system_services.h"
 #include "text_codec.h"
 
@@ -28,15 +29,15 @@ extern "C" void onInterrupt(int) {
     interrupted.store(true);
 }
 
-// Ctrl+C asks the run to end after the list in hand; a closed pipe is a failed write, not a
-// silent end.
+// Ctrl+C asks the run to end after the list in hand; a closed pipe fails the write, so that the
+// progress line is taken away before the program ends.
 void takeSignals() {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
-    signal(SIGPIPE, SIG_IGN);
+    kq::NoticeReaderGone();
 }
 
 // "lottavo: 3 of 10 lists" on one line of the terminal, written over as the run goes on; shown
@@ -81,13 +82,18 @@ int makeListsWithoutWindow(const ListsRequestC& request, ClockC& clock, WaitC& w
     takeSignals();
 
     FdSinkC out(STDOUT_FILENO);
-    ProgressLineC progress(request.count);
-    // A refusal names a system error only if one happened on the way to it.
-    errno = 0;
-    return runLists(
-        engine, errHandler, request.count, request.format, out, interrupted,
-        [&](int32_t done) { progress(done); },
-        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    int status = kListsDone;
+    {
+        ProgressLineC progress(request.count);
+        // A refusal names a system error only if one happened on the way to it.
+        errno = 0;
+        status = runLists(
+            engine, errHandler, request.count, request.format, out, interrupted,
+            [&](int32_t done) { progress(done); },
+            [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    }
+    if (status == kListsReaderGone) kq::EndAsReaderGone();
+    return status;
 }
 
 }  // namespace lottavo

@@ -12,6 +12,7 @@
 #include "qt_clipboard.h"
 #include "qt_msg_box.h"
 #include "standard_options.h"
+#include "standard_output.h"
 #include "system_services.h"
 #include "test_hook.h"
 #include "version_info.h"
@@ -54,16 +55,21 @@ AppServicesC appServices(TestHookE hook) {
 int main(int argc, char* argv[]) {
     kq::FailWritesPastFileSizeLimit();
     const CommandLineC commandLine = parseCommandLine(kq::ArgumentList(argc, argv));
-    if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) return *status;
+    const QString command = QStringLiteral("lottavo");
+    if (const auto status = answerCommandLine(commandLine, std::cout, std::cerr)) {
+        return kq::CloseStandardOutput(command, *status);
+    }
     if (commandLine.request == RequestE::Lists) {
         if (testHookFromEnvironment() == TestHookE::FixedClock) {
             CountingClockC clock;
             NoWaitC wait;
-            return makeListsWithoutWindow(commandLine.lists, clock, wait);
+            return kq::CloseStandardOutput(command,
+                                           makeListsWithoutWindow(commandLine.lists, clock, wait));
         }
         LocalClockC clock;
         ThreadWaitC wait;
-        return makeListsWithoutWindow(commandLine.lists, clock, wait);
+        return kq::CloseStandardOutput(command,
+                                       makeListsWithoutWindow(commandLine.lists, clock, wait));
     }
     // Taken before the application removes the options it knows: a failed start reports the
     // arguments as the program was called.

@@ -5,7 +5,8 @@
 # usage, --version and -v the version line, both on standard output with status 0; an unknown
 # option one line naming it and one pointing to --help on standard error, status 2, as every
 # mistake of Lottavo's --lists. Had the program tried to open a window, Qt would have aborted it
-# for want of a display. Last, Qt's own options are passed on in a real start on the offscreen
+# for want of a display. Help and version that cannot be written are a failure (status 1),
+# unless the reader has gone (SIGPIPE, as the shell's tools end). Last, Qt's own options are passed on in a real start on the offscreen
 # platform.
 #   check_command_line.sh <program> <command name> <version line>
 set -uo pipefail
@@ -65,6 +66,29 @@ for platform in "" xcb; do
     expect "--bogus ($on) standard error" "$err" \
         "$name: unknown option '--bogus'"$'\n'"Try '$name --help' for more information."
 done
+
+# --help and --version where they cannot be written: a full device is told in one line with
+# status 1; a pipe whose reader has gone ends the program by SIGPIPE (status 141) without a
+# word. The pipe's reader is gone before the program starts: the FIFO is opened for writing
+# while the read and write end held on fd 3 exists, and then fd 3 is closed.
+fifo_dir=$(mktemp -d)
+mkfifo "$fifo_dir/fifo"
+for option in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" \
+        >/dev/full 2>"$fifo_dir/err"
+    status=$?
+    expect "$option >/dev/full status" "$status" 1
+    expect "$option >/dev/full standard error" "$(<"$fifo_dir/err")" \
+        "$name: cannot write standard output: No space left on device"
+    exec 3<>"$fifo_dir/fifo" 4>"$fifo_dir/fifo" 3<&-
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$option" \
+        >&4 2>"$fifo_dir/err"
+    status=$?
+    exec 4>&-
+    expect "$option into a pipe without a reader, status" "$status" 141
+    expect "$option into a pipe without a reader, standard error" "$(<"$fifo_dir/err")" ""
+done
+rm -rf "$fifo_dir"
 
 # Lottavo's lists without a window: every mistake in asking for them is told as an unknown
 # option is, "<mistake>|<arguments>" a row.

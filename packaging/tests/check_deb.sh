@@ -88,7 +88,7 @@ if ((EUID != 0)) || ! command -v dpkg >/dev/null; then
     exit 77
 fi
 
-if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "ok installed"; then
+if [[ $(dpkg-query -W -f='${Status}' "$name" 2>/dev/null) == *"ok installed" ]]; then
     echo "note: $name was installed before this test; it is replaced, and removed at the end"
 fi
 

@@ -47,8 +47,8 @@ check_manual_page() {
 # metainfo under CC0-1.0.
 check_copyright() {
     local file=$1 named defined licence
-    head -n 1 "$file" |
-        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    local format='Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+    [[ $(head -n 1 "$file") == "$format" ]] ||
         fail "$file does not start with the DEP-5 format line"
     named=$(awk 'BEGIN { RS = "" } /(^|\n)Files:/ {
                      if (match($0, /\nLicense: [^\n]+/))

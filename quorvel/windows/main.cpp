@@ -12,13 +12,14 @@
 #include "message_boxes.h"
 #include "registry.h"
 #include "run_file.h"
+#include "standard_output.h"
 #include "system_clock.h"
 #include "window_flow.h"
 
 int main(int argc, char* argv[]) {
     kq::FailWritesPastFileSizeLimit();
     if (const auto status = kq::AnswerOptionsOnly(argc, argv, quorvel::QuorvelCommand()))
-        return *status;
+        return kq::CloseStandardOutput(quorvel::QuorvelCommand().command, *status);
     kq::FontConfigurationAside fonts;
     QApplication application(argc, argv);
     fonts.Wait();

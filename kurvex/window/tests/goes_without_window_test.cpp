@@ -2,6 +2,8 @@
 // The program pressing Go from its command line, without a window or a display, held against
 // the window pressing Go for the same inputs: the same boxes, the same table as Copy All and
 // Save Table As give it, the same picture files as Save Picture As writes.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 #include "graph_form.h"
@@ -400,6 +403,73 @@ private slots:
         QVERIFY2(run.err.startsWith("kurvex: The table was not written to standard output: "),
                  run.err);
         QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    // A full device, named as the table's file or as standard output: the write fails and says
+    // why, and the device stays a device (a file written beside it and renamed would replace
+    // it where /dev lets us write, as root).
+    void aFullDeviceIsOneLineAndStaysADevice_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("asFile");
+        QTest::addColumn<QByteArray>("told");
+        for (const char* format : {"text", "csv", "json"}) {
+            QTest::addRow("%s, --table /dev/full", format)
+                << format << true
+                << QByteArray(
+                       "kurvex: The table was not saved to /dev/full: No space left on "
+                       "device\n");
+            QTest::addRow("%s, --table - >/dev/full", format)
+                << format << false
+                << QByteArray(
+                       "kurvex: The table was not written to standard output: No space "
+                       "left on device\n");
+        }
+    }
+    void aFullDeviceIsOneLineAndStaysADevice() {
+        QFETCH(QString, format);
+        QFETCH(bool, asFile);
+        QFETCH(QByteArray, told);
+        const QString full = QStringLiteral("/dev/full");
+        const QStringList goes{
+            "--equation", "x^2",      "--low", "-3",      "--high",
+            "3",          "--format", format,  "--table", asFile ? full : QStringLiteral("-")};
+        const Run run =
+            RunKurvex(goes, QStringLiteral("C"), Platform::Unset, {}, asFile ? QString() : full);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, told);
+        QCOMPARE(run.out, QByteArray());
+        struct stat status {};
+        QCOMPARE(::stat("/dev/full", &status), 0);
+        QVERIFY2(S_ISCHR(status.st_mode), "/dev/full is no longer a device");
+    }
+
+    // A reader that takes one line and goes, as head -1 does, before most of the table is
+    // written: the program ends as the shell's tools do, by SIGPIPE and without a word, after
+    // writing the picture it was also asked for. The shell gives the program's status.
+    void aReaderThatGoesEndsItQuietly_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("picture");
+        for (const char* format : {"text", "csv", "json"})
+            QTest::addRow("%s", format) << format << false;
+        QTest::addRow("text and a picture") << "text" << true;
+    }
+    void aReaderThatGoesEndsItQuietly() {
+        QFETCH(QString, format);
+        QFETCH(bool, picture);
+        // 7600 rows, far more than a pipe holds.
+        QStringList goes{"--equation", "sin(x)*x",  "--low",    "-10",  "--high",  "10",
+                         "--screen",   "7680x4320", "--format", format, "--table", "-"};
+        if (picture) goes << "--picture" << Path("p.png");
+        QProcess shell;
+        shell.setProcessEnvironment(Environment(QStringLiteral("C"), Platform::Unset));
+        shell.start(QStringLiteral("bash"),
+                    QStringList{"-c", "\"$0\" \"$@\" | head -1 >/dev/null; exit ${PIPESTATUS[0]}",
+                                QStringLiteral(KURVEX_PROGRAM)} +
+                        goes);
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 128 + SIGPIPE);
+        if (picture) QVERIFY(ReadAll(Path("p.png")).startsWith("\x89PNG"));
     }
 };
 

@@ -25,11 +25,15 @@ public:
         text += bytes;
         return true;
     }
-    std::string failure() const override { return "No space left on device"; }
+    std::string failure() const override {
+        return readerGone_ ? "Broken pipe" : "No space left on device";
+    }
+    bool readerGone() const override { return readerGone_; }
 
     std::string text;
     int writes = 0;
     int failAt = 0;
+    bool readerGone_ = false;  // the refused write found the pipe's reader gone
 };
 
 class ListRunTest : public ::testing::Test, public EngineRig {
@@ -111,6 +115,16 @@ TEST_F(ListRunTest, AFailedWriteStopsTheListsAndIsToldInOneLine) {
     EXPECT_EQ(progress, (std::vector<int32_t>{1}));
 }
 
+TEST_F(ListRunTest, AReaderThatHasGoneStopsTheListsWithoutAWord) {
+    for (const int failAt : {2, 3}) {  // a list, the closing
+        sink = {};
+        sink.failAt = failAt;
+        sink.readerGone_ = true;
+        EXPECT_EQ(run(2, ListFormatE::Json), kListsReaderGone);
+        EXPECT_TRUE(complaints.empty());
+    }
+}
+
 TEST_F(ListRunTest, AFailedClosingIsAFailedWrite) {
     sink.failAt = 3;
     EXPECT_EQ(run(2, ListFormatE::Json), kListsUnwritten);
@@ -132,6 +146,7 @@ TEST_P(FdSinkTest, ReportsTheSystemsReason) {
     FdSinkC sink(fd);
     EXPECT_FALSE(sink.write(std::string(70000, 'x')));
     EXPECT_EQ(sink.failure(), std::strerror(GetParam().error));
+    EXPECT_EQ(sink.readerGone(), GetParam().error == EPIPE);
     ::close(fd);
     std::signal(SIGPIPE, oldHandler);
 }

@@ -2,6 +2,7 @@
 #include "cumulator.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QFile>
@@ -211,6 +212,22 @@ private slots:
         QVERIFY(frame->isVisible());
         QVERIFY(editor->fileName().isEmpty());
         QCOMPARE(readAll(pathIn("plain.txt")), QByteArray("plain"));
+    }
+
+    // A full device cannot be replaced by a file written beside it: it is written in place, and
+    // its failure reported, and it stays a device.
+    void aSaveToAFullDeviceIsReportedAndLeavesTheDevice() {
+        const QString full = QStringLiteral("/dev/full");
+        edit();
+        rig->fileDialog.answers << full;
+        editor->command(kCmFileSaveAs);
+        const auto failures = writeFailures();
+        QCOMPARE(failures.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(failures[0].text),
+                 QStringLiteral("Unable to write file %1 to disk.").arg(full));
+        struct stat status {};
+        QCOMPARE(::stat("/dev/full", &status), 0);
+        QVERIFY2(S_ISCHR(status.st_mode), "/dev/full is no longer a device");
     }
 
     void anExistingFileSurvivesAFailedSave() {

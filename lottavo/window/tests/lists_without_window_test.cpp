@@ -203,10 +203,15 @@ private slots:
         }
     }
 
+    void aFullDiskEndsWithStatus1AndOneLine_data() {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"text", "csv", "json"}) QTest::newRow(format) << format;
+    }
     void aFullDiskEndsWithStatus1AndOneLine() {
+        QFETCH(QString, format);
         QProcess program;
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
-        start(program, {"--lists", "2"}, true);
+        start(program, {"--lists", "2", "--format", format}, true);
         const EndC end = finish(program);
         QCOMPARE(end.status, 1);
         QCOMPARE(end.errors, QStringLiteral("lottavo: cannot write the lists: No space left on "
@@ -229,16 +234,24 @@ private slots:
         QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("lists.txt"))).size(), 100);
     }
 
-    // The reader of a pipe goes after ten bytes; the shell gives the program's status.
-    void aClosedPipeEndsWithStatus1AndOneLine() {
+    // The reader of a pipe takes one line and goes, as head -1 does: the program ends as the
+    // shell's tools do, by SIGPIPE and without a word. The shell gives the program's status.
+    void aReaderThatGoesEndsItQuietly_data() {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"text", "csv", "json"}) QTest::newRow(format) << format;
+    }
+    void aReaderThatGoesEndsItQuietly() {
+        QFETCH(QString, format);
         QProcess shell;
         shell.setProcessEnvironment(environment(true));
         shell.start(QStringLiteral("bash"),
-                    {"-c", "\"$0\" --lists 10000 | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}",
-                     QStringLiteral(LOTTAVO_PROGRAM)});
+                    {"-c",
+                     "\"$0\" --lists 10000 --format \"$1\" | head -1 >/dev/null; "
+                     "exit ${PIPESTATUS[0]}",
+                     QStringLiteral(LOTTAVO_PROGRAM), format});
         const EndC end = finish(shell);
-        QCOMPARE(end.status, 1);
-        QCOMPARE(end.errors, QStringLiteral("lottavo: cannot write the lists: Broken pipe\n"));
+        QCOMPARE(end.errors, QString());
+        QCOMPARE(end.status, 128 + SIGPIPE);
     }
 
     void ctrlCEndsAfterCompleteListsWithStatus130_data() {
