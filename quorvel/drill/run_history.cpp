@@ -41,9 +41,29 @@ std::string MinutesAndSecondsShort(int seconds) {
 
 bool IsNewBest(const std::vector<FinishedRun>& band) {
     if (band.empty()) return false;
-    const std::vector<FinishedRun> earlier(band.begin(), band.end() - 1);
-    const std::optional<int> best = BestSeconds(earlier);
-    return !best || band.back().seconds < *best;
+    // Compared in place: a copy of the earlier runs would cost as much as the band.
+    const auto earlier = band.end() - 1;
+    return std::all_of(band.begin(), earlier,
+                       [&](const FinishedRun& run) { return band.back().seconds < run.seconds; });
+}
+
+BandProgress ProgressOfBand(const std::vector<FinishedRun>& runs, int band, std::size_t shown) {
+    BandProgress progress;
+    const auto ofThisBand = [band](const FinishedRun& run) { return run.band == band; };
+    const auto last = std::find_if(runs.rbegin(), runs.rend(), ofThisBand);
+    if (last == runs.rend()) return progress;
+    std::optional<int> earlierBest;
+    for (auto run = runs.begin(); run != last.base() - 1; ++run) {
+        if (ofThisBand(*run))
+            earlierBest = std::min(earlierBest.value_or(run->seconds), run->seconds);
+    }
+    progress.newBest = !earlierBest || last->seconds < *earlierBest;
+    progress.bestSeconds = std::min(earlierBest.value_or(last->seconds), last->seconds);
+    for (auto run = last; run != runs.rend() && progress.lastRuns.size() < shown; ++run) {
+        if (ofThisBand(*run)) progress.lastRuns.push_back(*run);
+    }
+    std::reverse(progress.lastRuns.begin(), progress.lastRuns.end());
+    return progress;
 }
 
 std::string BestLine(int seconds, bool newBest) {

@@ -18,6 +18,19 @@ std::optional<int> BestSeconds(const std::vector<FinishedRun>& runs);
 // The last `count` of `runs`, oldest first.
 std::vector<FinishedRun> LastRuns(const std::vector<FinishedRun>& runs, std::size_t count);
 
+// What the result window shows of a band after a run: its best time, whether this run (the
+// band's last) set it, and its last runs for the chart.
+struct BandProgress {
+    std::optional<int> bestSeconds;     // none when the band has no runs
+    bool newBest = false;               // as IsNewBest tells of the band's runs
+    std::vector<FinishedRun> lastRuns;  // at most the count asked for, oldest first
+};
+
+// The progress of `band` in `runs`: what BestSeconds, IsNewBest and LastRuns(…, `shown`) give
+// of RunsOfBand(runs, band), found without copying the band, which in a long record holds tens
+// of thousands of runs: only the last `shown` are copied.
+BandProgress ProgressOfBand(const std::vector<FinishedRun>& runs, int band, std::size_t shown);
+
 // "3 minutes 12 seconds", "1 minute 1 second", "0 minutes 45 seconds".
 std::string MinutesAndSecondsWords(int seconds);
 

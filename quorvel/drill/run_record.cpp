@@ -171,14 +171,14 @@ bool IsLocalDateTime(std::string_view text) {
                                           {11, 2, 0, 23},
                                           {14, 2, 0, 59},
                                           {17, 2, 0, 60}}};
+    // Read digit by digit: every run of a long record has its date checked.
     return std::all_of(kParts.begin(), kParts.end(), [&](const Part& part) {
-        const std::string_view digits = text.substr(part.at, part.length);
-        if (!std::all_of(digits.begin(), digits.end(),
-                         [](char c) { return c >= '0' && c <= '9'; })) {
-            return false;
+        int value = 0;
+        for (const char c : text.substr(part.at, part.length)) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
         }
-        const std::optional<int> value = WholeNumber(digits, part.most);
-        return value && *value >= part.least;
+        return value >= part.least && value <= part.most;
     });
 }
 
@@ -211,6 +211,18 @@ std::size_t LastRequired(const Columns& columns) {
 // Far above anything a run can reach, low enough that no sum of them overflows.
 constexpr int kMostCount = 1'000'000;
 
+// A factor as the record writes it: decimal digits, at most nine, from 1 to `band`; 0 when the
+// text is none.
+int Factor(std::string_view text, int band) {
+    if (text.empty() || text.size() > 9) return 0;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value <= band ? value : 0;
+}
+
 // "7x8 6x9": products written as the record writes them, each factor from 1 to `band`, one
 // blank between two. Empty text is no products; anything else is none.
 std::optional<std::vector<Question>> ReadProducts(std::string_view text, int band) {
@@ -223,11 +235,10 @@ std::optional<std::vector<Question>> ReadProducts(std::string_view text, int ban
         const std::string_view product = text.substr(0, blank);
         const std::size_t times = product.find('x');
         if (times == std::string_view::npos) return std::nullopt;
-        const std::string_view a = product.substr(0, times), b = product.substr(times + 1);
-        if (a.starts_with('-') || b.starts_with('-')) return std::nullopt;
-        const auto first = WholeNumber(a, band), second = WholeNumber(b, band);
-        if (!first || !second || *first == 0 || *second == 0) return std::nullopt;
-        products.push_back({*first, *second});
+        const int first = Factor(product.substr(0, times), band);
+        const int second = Factor(product.substr(times + 1), band);
+        if (first == 0 || second == 0) return std::nullopt;
+        products.push_back({first, second});
         if (blank == std::string_view::npos) return products;
         text.remove_prefix(blank + 1);
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtGlobal>
 #include <algorithm>
+#include <utility>
 
 #include "app_info.h"
 #include "jester_font.h"
@@ -169,13 +170,13 @@ void frmTimeEnd::ShowProgress(const RecordedRuns& recorded) {
     ShowRecordNotice(recorded);
 
     // The run is compared as this run whether or not it could be kept.
-    const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, state_.intTopFactor);
-    const int best = BestSeconds(band).value_or(0);
-    lblBest = Line("lblBest", BestLine(best, IsNewBest(band)), 12);
+    BandProgress band = ProgressOfBand(recorded.runs, state_.intTopFactor, kChartSlots);
+    const int best = band.bestSeconds.value_or(0);
+    lblBest = Line("lblBest", BestLine(best, band.newBest), 12);
     PlaceBelow(lblBest, kBestGapTwips, lblBest->heightForWidth(lblBest->width()));
 
     runChart = new RunChart(this);
-    runChart->SetRuns(LastRuns(band, kChartSlots), best);
+    runChart->SetRuns(std::move(band.lastRuns), best);
     if (!recorded.problem.empty()) {
         runChart->setToolTip(runChart->toolTip() +
                              QStringLiteral("\nThis time could not be kept: ") +

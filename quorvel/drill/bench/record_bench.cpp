@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the result window waits for after a finished run: FileRunBook::Record (read, parse, write
-// the record whole and sync it), then the band's runs, its best time, its last ten and the
+// The record's part of the result window's wait after a finished run: FileRunBook::Record (read,
+// parse, write the record whole and sync it), then the band's best time, its last ten and the
 // products to practise picked from what it gave back. A record of 100,000 runs (4 MB, up to six
 // products missed a run) against an empty record, timed in turns in the same run:
-// record_to_empty is their ratio, extra_ms the time the long record adds.
+// record_to_empty is their ratio, extra_ms the time the long record adds. In one program that
+// has read the record before, so its heap has grown already: the whole wait, from the key press
+// to the window shown in a new program, is ResultWindowWith100000RunsAgainstEmpty's.
 #include <benchmark/benchmark.h>
 
 #include "practice_set.h"
@@ -22,9 +24,7 @@ void RecordAsTheWindowDoes(FileRunBook& book) {
     const std::vector<Question> missed{{7, 8}, {6, 9}, {12, 4}};
     const RecordedRuns recorded = book.Record({12, 192, 3, missed});
     benchmark::DoNotOptimize(PracticeSet(missed, recorded.runs, 12));
-    const std::vector<FinishedRun> band = RunsOfBand(recorded.runs, 12);
-    benchmark::DoNotOptimize(BestSeconds(band));
-    benchmark::DoNotOptimize(LastRuns(band, 10));
+    benchmark::DoNotOptimize(ProgressOfBand(recorded.runs, 12, 10));
     if (!recorded.problem.empty()) throw std::runtime_error(recorded.problem);
 }
 

@@ -51,24 +51,34 @@ void CompareWithEmpty(benchmark::State& state, const std::function<void()>& make
                       const std::function<void()>& withEmpty,
                       const std::function<void()>& withRecord) {
     using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    Seconds empty{}, full{};
-    for (auto _ : state) {
-        makeEmpty();
+    const auto timed = [](const std::function<void()>& sample) {
         const auto start = Clock::now();
-        withEmpty();
-        const auto between = Clock::now();
-        withRecord();
-        const auto end = Clock::now();
-        empty += between - start;
-        full += end - between;
-        state.SetIterationTime(Seconds(end - between).count());
+        sample();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    CompareSamplesWithEmpty(
+        state,
+        [&] {
+            makeEmpty();
+            return timed(withEmpty);
+        },
+        [&] { return timed(withRecord); });
+}
+
+void CompareSamplesWithEmpty(benchmark::State& state, const Sample& withEmpty,
+                             const Sample& withRecord) {
+    double empty = 0, full = 0;
+    for (auto _ : state) {
+        empty += withEmpty();
+        const double sample = withRecord();
+        full += sample;
+        state.SetIterationTime(sample);
     }
     const auto perRun = benchmark::Counter::kAvgIterations;
-    state.counters["empty_ms"] = benchmark::Counter(empty.count() * 1000, perRun);
-    state.counters["record_ms"] = benchmark::Counter(full.count() * 1000, perRun);
-    state.counters["extra_ms"] = benchmark::Counter((full - empty).count() * 1000, perRun);
-    state.counters["record_to_empty"] = empty.count() > 0 ? full.count() / empty.count() : 0;
+    state.counters["empty_ms"] = benchmark::Counter(empty * 1000, perRun);
+    state.counters["record_ms"] = benchmark::Counter(full * 1000, perRun);
+    state.counters["extra_ms"] = benchmark::Counter((full - empty) * 1000, perRun);
+    state.counters["record_to_empty"] = empty > 0 ? full / empty : 0;
 }
 
 }  // namespace quorvel::bench

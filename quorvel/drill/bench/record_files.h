@@ -46,4 +46,10 @@ void CompareWithEmpty(benchmark::State& state, const std::function<void()>& make
                       const std::function<void()>& withEmpty,
                       const std::function<void()>& withRecord);
 
+// As CompareWithEmpty, for samples that take their own time: each call gives the seconds of
+// one sample, with the empty record and with the long one, in turns.
+using Sample = std::function<double()>;
+void CompareSamplesWithEmpty(benchmark::State& state, const Sample& withEmpty,
+                             const Sample& withRecord);
+
 }  // namespace quorvel::bench

@@ -8,6 +8,7 @@
 
 #include "row_name.h"
 #include "run_chart_layout.h"
+#include "run_printing.h"
 
 namespace quorvel {
 namespace {
@@ -38,6 +39,20 @@ TEST(RunHistory, TheBandsBestAndLastRunsLeaveTheOtherBandOut) {
     EXPECT_EQ(BestSeconds(RunsOfBand(runs, 5)), 40);
     EXPECT_EQ(BestSeconds({}), std::nullopt);
     EXPECT_TRUE(LastRuns({}, 10).empty());
+
+    // The same found in one go, over the whole record.
+    const BandProgress progressOf12 = ProgressOfBand(runs, 12, 10);
+    EXPECT_EQ(progressOf12.bestSeconds, 170);
+    EXPECT_FALSE(progressOf12.newBest);
+    EXPECT_EQ(progressOf12.lastRuns, LastRuns(twelve, 10));
+    const BandProgress progressOf5 = ProgressOfBand(runs, 5, 10);
+    EXPECT_EQ(progressOf5.bestSeconds, 40);
+    EXPECT_EQ(SecondsOf(progressOf5.lastRuns), (std::vector<int>{40, 90}));
+    EXPECT_EQ(ProgressOfBand(runs, 5, 1).lastRuns, (std::vector<FinishedRun>{RunOf(5, 90)}));
+    const BandProgress none = ProgressOfBand(runs, 7, 10);
+    EXPECT_EQ(none.bestSeconds, std::nullopt);
+    EXPECT_FALSE(none.newBest);
+    EXPECT_TRUE(none.lastRuns.empty());
 }
 
 struct WordsCase {
@@ -92,6 +107,14 @@ TEST_P(NewBestTest, OnlyAStrictlyShorterRunOrTheBandsFirstIsANewBest) {
     std::vector<FinishedRun> band;
     for (int seconds : row.band) band.push_back(RunOf(5, seconds));
     EXPECT_EQ(IsNewBest(band), row.newBest);
+    // Found among the runs of the other band too, whose times never count.
+    std::vector<FinishedRun> record;
+    for (const FinishedRun& run : band) {
+        record.push_back(RunOf(12, 1));
+        record.push_back(run);
+        record.push_back(RunOf(12, 1000));
+    }
+    EXPECT_EQ(ProgressOfBand(record, 5, 10).newBest, row.newBest);
     EXPECT_EQ(BestLine(125, IsNewBest(band)), row.newBest
                                                   ? "New best time! Your best: 2 minutes 5 seconds"
                                                   : "Your best: 2 minutes 5 seconds");

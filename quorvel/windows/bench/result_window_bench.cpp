@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The result window as the child waits for it after the last answer: frmTimeEnd made with a
-// FileRunBook (which records the run, reads back the band's best and last ten) and shown until
-// its first paint, offscreen. A record of 100,000 runs against an empty record, in turns in the
-// same run; record_to_empty is their ratio.
+// How long the child waits for the result window: from the key press that ends the table to the
+// result window shown, with a record of 100,000 runs on disk against an empty one, in turns in
+// the same run. Each sample is a new quorvel_result_wait, which runs the drill's windows as the
+// program does and times that wait itself (see result_wait_main.cpp); a new program each time,
+// since the record is read by a program whose heap has not yet grown to hold it. The long
+// record is laid anew before each sample, so every sample adds its run to 100,000.
+// record_to_empty is their ratio, extra_ms the time the long record adds.
+//
+// The windows are offscreen unless QT_QPA_PLATFORM says otherwise; on an X server (xcb) the
+// window's map is part of the wait. Point TMPDIR at the disk the record is kept on.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <QApplication>
-#include <memory>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
-#include "frm_time_end.h"
-#include "message_boxes.h"
 #include "record_files.h"
-#include "run_file.h"
+
+extern char** environ;
 
 namespace {
 
@@ -19,46 +28,58 @@ using namespace quorvel;
 
 constexpr int kRuns = 100'000;
 
-// A run of the older band from 10:00:00 to 10:03:12, every product right first time.
-struct FixedClock : TimeOfDayClock {
-    double Now() const override { return (10 * 3600 + 192) / 86400.0; }
-};
+// quorvel_result_wait, beside this program.
+std::filesystem::path ResultWaitProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorvel_result_wait";
+}
 
-struct NoBoxes : MessageBoxService {
-    BoxAnswer Show(QWidget*, const BoxRequest& request) override { return request.defaultAnswer; }
-};
-
-std::unique_ptr<frmTimeEnd> OpenResultWindow(DrillState& state, RunBook& book) {
-    static const FixedClock clock;
-    static NoBoxes boxes;
-    state.sngStartTime = static_cast<float>(10 * 3600 / 86400.0);
-    auto window = std::make_unique<frmTimeEnd>(state, clock, boxes, &book);
-    window->show();
-    QCoreApplication::processEvents();
-    return window;
+// One sample: the seconds quorvel_result_wait reports for `record`.
+double WaitForResultWindow(const std::filesystem::path& record) {
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("no pipe for quorvel_result_wait");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string program = ResultWaitProgram().string(), file = record.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t got; spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || text.empty()) {
+        throw std::runtime_error("quorvel_result_wait gave no time for " + file);
+    }
+    return std::stod(text) / 1000;
 }
 
 void ResultWindowWith100000RunsAgainstEmpty(benchmark::State& state) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quorvel_bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
     bench::EmptyAndLongRecords records(kRuns);
-    DrillState drill;
-    drill.intTopFactor = 12;
-    drill.finished = true;
-    std::unique_ptr<frmTimeEnd> emptyWindow, longWindow;
-    bench::CompareWithEmpty(
-        state,
-        [&] {
-            emptyWindow.reset();
-            longWindow.reset();
-            std::filesystem::remove(records.emptyFile);
-        },
-        [&] { emptyWindow = OpenResultWindow(drill, records.emptyBook); },
-        [&] { longWindow = OpenResultWindow(drill, records.longBook); });
+    const std::filesystem::path laid = records.folder.Path() / "runs-100000.csv";
+    try {
+        std::filesystem::copy_file(records.longFile, laid);
+        bench::CompareSamplesWithEmpty(
+            state,
+            [&] {
+                std::filesystem::remove(records.emptyFile);
+                return WaitForResultWindow(records.emptyFile);
+            },
+            [&] {
+                std::filesystem::copy_file(laid, records.longFile,
+                                           std::filesystem::copy_options::overwrite_existing);
+                return WaitForResultWindow(records.longFile);
+            });
+    } catch (const std::exception& failure) {
+        return state.SkipWithError(failure.what());
+    }
     state.counters["runs"] = kRuns;
 }
 BENCHMARK(ResultWindowWith100000RunsAgainstEmpty)->UseManualTime()->Unit(benchmark::kMillisecond);
