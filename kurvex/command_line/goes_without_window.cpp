@@ -23,7 +23,7 @@
 #include "number_texts.h"
 #include "picture_files.h"
 #include "refused_inputs.h"
-#include "table_actions.h"
+#include "table_files.h"
 #include "table_model.h"
 #include "window_boxes.h"
 

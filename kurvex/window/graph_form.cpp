@@ -30,6 +30,7 @@
 #include "picture_view.h"
 #include "pointer_readout.h"
 #include "qimage_canvas.h"
+#include "qt_window_boxes.h"
 #include "status_line_place.h"
 #include "table_actions.h"
 #include "table_model.h"
