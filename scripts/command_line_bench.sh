@@ -5,7 +5,7 @@
 # started and ended with nothing to compute) plus one scan of the same 1901 samples by the
 # engine alone (kurvex_engine_bench's ScanOf1901SamplesFromMinus2To2). Then the same Go
 # writing its picture as PNG, against the table's command plus encoding that picture as PNG
-# (PngOfPictureAt1920x1080): the picture needs no window, only its drawing and its fonts.
+# (kurvex_command_line_bench's PngOfPictureAt1920x1080): the picture needs no window, only its drawing and its fonts.
 # Prints the processor and the ratio of each command to its yardstick, each to be 1.5 at most.
 #
 #   scripts/command_line_bench.sh [runs]     (30 runs of each by default)
@@ -34,7 +34,7 @@ done
 if [[ ! -f "$build/CMakeCache.txt" || ! -f "$build/build.ninja" ]]; then
     CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWITH_QT=ON
 fi
-cmake --build "$build" --target kurvex kurvex_engine_bench
+cmake --build "$build" --target kurvex kurvex_engine_bench kurvex_command_line_bench
 kurvex=$build/bin/kurvex
 
 work=$(mktemp -d)
@@ -60,16 +60,18 @@ echo
 
 # scan.csv: name,iterations,real_time,cpu_time,time_unit,... (milliseconds, the unit the
 # benchmark is registered with) with the aggregates named <benchmark>_mean, _median, ...
-"$build/bin/kurvex_engine_bench" \
-    --benchmark_filter='^(ScanOf1901SamplesFromMinus2To2|PngOfPictureAt1920x1080)$' \
+"$build/bin/kurvex_engine_bench" --benchmark_filter='^ScanOf1901SamplesFromMinus2To2$' \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/scan.csv" 2>/dev/null
-read -r scan_wall scan_cpu < <(awk -F, '/^"?ScanOf1901SamplesFromMinus2To2_median"?,/ { print $3, $4 }' "$work/scan.csv")
+read -r scan_wall scan_cpu < <(awk -F, '/_median"?,/ { print $3, $4 }' "$work/scan.csv")
 if [[ -z ${scan_wall:-} ]]; then
     echo "command_line_bench.sh: the scan's benchmark gave no median" >&2
     exit 1
 fi
-read -r png_wall png_cpu < <(awk -F, '/^"?PngOfPictureAt1920x1080_median"?,/ { print $3, $4 }' "$work/scan.csv")
+"$build/bin/kurvex_command_line_bench" --benchmark_filter='^PngOfPictureAt1920x1080$' \
+    --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$work/png.csv" 2>/dev/null
+read -r png_wall png_cpu < <(awk -F, '/_median"?,/ { print $3, $4 }' "$work/png.csv")
 if [[ -z ${png_wall:-} ]]; then
     echo "command_line_bench.sh: the PNG encoding's benchmark gave no median" >&2
     exit 1

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture that `kurvex --picture` draws for the mixed equation over -2..2 at 1920 × 1080,
-// encoded as PNG as Save Picture As encodes it: the part of the yardstick of
-// scripts/command_line_bench.sh that the table's command does not do.
+// encoded as PNG as Save Picture As encodes it: the part of the second yardstick of
+// scripts/command_line_bench.sh that the table's command does not do. Its own program, with the
+// GUI application the picture's texts need (offscreen unless QT_QPA_PLATFORM says otherwise),
+// made before the benchmark runs and gone before main returns.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <string>
 
 #include "goes_on_picture.h"
-#include "gui_application.h"
-#include "late_benchmarks.h"
 #include "picture_files.h"
-#include "sample_scan.h"
 
 namespace {
-
-using namespace kurvex::bench;
 
 struct NoBoxes : kurvex::WindowBoxes {
     void ShowMessage(const std::string&) override {}
@@ -23,12 +21,11 @@ struct NoBoxes : kurvex::WindowBoxes {
 };
 
 void PngOfPictureAt1920x1080(benchmark::State& state) {
-    GuiApplication();  // the picture's texts need the application's fonts
     NoBoxes boxes;
     kurvex::GoesOnPicture goes(1920, 1080, boxes, ".",
                                [](const std::string& text) { return text; });
     kurvex::Boxes typed;
-    typed.Equation = kMixed;
+    typed.Equation = "sin(x)^2+cos(3x)*logn(x^2+1)-tan(x/2)";
     typed.LowLim = "-2";
     typed.HighLim = std::string("2");  // assigned from "2", g++ 12 warns wrongly of an overlap
     typed.PiItemIndex = 0;             // units
@@ -41,13 +38,21 @@ void PngOfPictureAt1920x1080(benchmark::State& state) {
         encoded = encoded && !png.isEmpty();
         benchmark::DoNotOptimize(png.constData());
     }
-    // No counter of its own: the script's CSV report asks every benchmark for the same ones.
     if (!encoded) state.SkipWithError("the picture could not be encoded");
 }
-
-[[maybe_unused]] const bool registered = AddLateBenchmarks([] {
-    benchmark::RegisterBenchmark("PngOfPictureAt1920x1080", PngOfPictureAt1920x1080)
-        ->Unit(benchmark::kMillisecond);
-});
+BENCHMARK(PngOfPictureAt1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int applicationArgc = 1;
+    char name[] = "kurvex_command_line_bench";
+    char* applicationArgv[] = {name, nullptr};
+    QGuiApplication application(applicationArgc, applicationArgv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
