@@ -3,8 +3,10 @@
 # Times the grapher writing a table from its command line, the whole process from start to
 # end, against a yardstick measured in the same run: `kurvex --version` (the same program
 # started and ended with nothing to compute) plus one scan of the same 1901 samples by the
-# engine alone (kurvex_engine_bench's ScanOf1901SamplesFromMinus2To2). Prints the processor
-# and the ratio of the two, which is to be 1.5 at most.
+# engine alone (kurvex_engine_bench's ScanOf1901SamplesFromMinus2To2). Then the same Go
+# writing its picture as PNG, against the table's command plus encoding that picture as PNG
+# (kurvex_command_line_bench's PngOfPictureAt1920x1080): the picture needs no window, only its drawing and its fonts.
+# Prints the processor and the ratio of each command to its yardstick, each to be 1.5 at most.
 #
 #   scripts/command_line_bench.sh [runs]     (30 runs of each by default)
 #
@@ -32,17 +34,23 @@ done
 if [[ ! -f "$build/CMakeCache.txt" || ! -f "$build/build.ninja" ]]; then
     CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWITH_QT=ON
 fi
-cmake --build "$build" --target kurvex kurvex_engine_bench
+cmake --build "$build" --target kurvex kurvex_engine_bench kurvex_command_line_bench
 kurvex=$build/bin/kurvex
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The command must succeed as timed: a refusal would be quicker than the work it stands for.
+# The commands must succeed as timed: a refusal would be quicker than the work it stands for.
 "$kurvex" --equation "$equation" --low -2 --high 2 --screen 1920x1080 --table "$work/table.txt"
 rows=$(awk 'END { print NR - 1 }' "$work/table.txt")  # the headings first
 if ((rows != 1901)); then
     echo "command_line_bench.sh: the table has $rows sample rows, not 1901" >&2
+    exit 1
+fi
+
+"$kurvex" --equation "$equation" --low -2 --high 2 --screen 1920x1080 --picture "$work/picture.png"
+if [[ $(head -c 8 "$work/picture.png" | od -An -tx1 | tr -d ' \n') != 89504e470d0a1a0a ]]; then
+    echo "command_line_bench.sh: the picture is no PNG file" >&2
     exit 1
 fi
 
@@ -60,16 +68,28 @@ if [[ -z ${scan_wall:-} ]]; then
     echo "command_line_bench.sh: the scan's benchmark gave no median" >&2
     exit 1
 fi
+"$build/bin/kurvex_command_line_bench" --benchmark_filter='^PngOfPictureAt1920x1080$' \
+    --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$work/png.csv" 2>/dev/null
+read -r png_wall png_cpu < <(awk -F, '/_median"?,/ { print $3, $4 }' "$work/png.csv")
+if [[ -z ${png_wall:-} ]]; then
+    echo "command_line_bench.sh: the PNG encoding's benchmark gave no median" >&2
+    exit 1
+fi
 
 hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
     "$kurvex --version" \
-    "$kurvex --equation '$equation' --low -2 --high 2 --screen 1920x1080 --table /dev/null"
+    "$kurvex --equation '$equation' --low -2 --high 2 --screen 1920x1080 --table /dev/null" \
+    "$kurvex --equation '$equation' --low -2 --high 2 --screen 1920x1080 --picture $work/picture.png"
 
-# times.csv: command,mean,stddev,median,user,system,min,max (seconds), --version first.
+# times.csv: command,mean,stddev,median,user,system,min,max (seconds), --version first, then
+# --table and --picture.
 echo
-awk -F, -v scan_wall="$scan_wall" -v scan_cpu="$scan_cpu" -v limit="$limit" '
+awk -F, -v scan_wall="$scan_wall" -v scan_cpu="$scan_cpu" -v png_wall="$png_wall" \
+    -v png_cpu="$png_cpu" -v limit="$limit" '
     NR == 2 { version_wall = $4 * 1000; version_cpu = ($5 + $6) * 1000 }
     NR == 3 { table_wall = $4 * 1000; table_cpu = ($5 + $6) * 1000 }
+    NR == 4 { picture_wall = $4 * 1000; picture_cpu = ($5 + $6) * 1000 }
     END {
         wall = version_wall + scan_wall; cpu = version_cpu + scan_cpu
         printf "%-34s %12s %12s\n", "", "median ms", "cpu ms"
@@ -81,4 +101,16 @@ awk -F, -v scan_wall="$scan_wall" -v scan_cpu="$scan_cpu" -v limit="$limit" '
                table_cpu / cpu
         printf "within %s times the yardstick: %s (wall clock), %s (processor time)\n", limit,
                table_wall / wall <= limit ? "yes" : "NO", table_cpu / cpu <= limit ? "yes" : "NO"
+        print ""
+        png_yard_wall = table_wall + png_wall; png_yard_cpu = table_cpu + png_cpu
+        printf "%-34s %12.2f %12.2f\n", "encoding the picture as PNG", png_wall, png_cpu
+        printf "%-34s %12.1f %12.1f\n", "yardstick: the table and the PNG", png_yard_wall,
+               png_yard_cpu
+        printf "%-34s %12.1f %12.1f\n", "kurvex --equation ... --picture", picture_wall,
+               picture_cpu
+        printf "%-34s %12.2f %12.2f\n", "ratio to the yardstick", picture_wall / png_yard_wall,
+               picture_cpu / png_yard_cpu
+        printf "within %s times the yardstick: %s (wall clock), %s (processor time)\n", limit,
+               picture_wall / png_yard_wall <= limit ? "yes" : "NO",
+               picture_cpu / png_yard_cpu <= limit ? "yes" : "NO"
     }' "$work/times.csv"

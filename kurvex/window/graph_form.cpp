@@ -1,36 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's controls built: the red band's labels, boxes, buttons and units choice, the
+// three pages, the status line, and the helpers that live on them.
 #include "graph_form.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <chrono>
 #include <initializer_list>
-#include <optional>
 
 #include "equation_recall.h"
-#include "go_press.h"
 #include "help_text.h"
 #include "picture_actions.h"
 #include "picture_gestures.h"
 #include "picture_view.h"
 #include "pointer_readout.h"
-#include "qimage_canvas.h"
-#include "status_line_place.h"
+#include "qt_window_boxes.h"
 #include "table_actions.h"
 #include "table_model.h"
 
@@ -56,10 +48,6 @@ void Fill(QWidget* widget, const QColor& color) {
 qint64 SteadyMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Place(QWidget* widget, const Rect& r) {
-    widget->setGeometry(r.left, r.top, r.width, r.height);
 }
 
 QWidget* Page(QWidget* content) {
@@ -251,177 +239,6 @@ void TGraphForm::SetTabOrder() {
 void TGraphForm::KeepOneTabStopInUnits() {
     for (QRadioButton* item : {UnitsButton, TimesPiButton})
         item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-MeasuredWidths TGraphForm::MeasureWidths() const {
-    const auto width = [](const QLabel* l) {
-        return l->fontMetrics().horizontalAdvance(l->text()) + 4;
-    };
-    MeasuredWidths m;
-    m.equationLabel = width(EquationLabel);
-    m.lowLimLabel = width(LowLimLabel);
-    m.highLimLabel = width(HighLimLabel);
-    m.specXLabel = width(SpecXLabel);
-    m.specYLabel = width(SpecYLabel);
-    m.maxXLabel = width(MaxXLabel);
-    m.maxYLabel = width(MaxYLabel);
-    return m;
-}
-
-// The layout, W and a new blank picture, for the screen as it is now.
-void TGraphForm::FormCreate() {
-    QSize screen = requestedScreen_;
-    if (!screen.isValid())
-        screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
-                                                  : QSize(1024, 768);
-    layout_ = FormCreateLayout(screen.width(), screen.height(), MeasureWidths());
-    move(x(), 0);
-    resize(layout_.windowWidth, layout_.windowHeight);
-    PlaceControls();
-
-    const int pictureHeight = PictureHeight(layout_);
-    grapher_.Resize(layout_.windowWidth, pictureHeight, layout_.windowHeight);
-    templateBitmap_ = QImage(std::max(1, layout_.windowWidth), pictureHeight, QImage::Format_RGB32);
-    templateBitmap_.fill(Qt::white);
-    // Shared until first drawn on (QImage copies on write): the start touches one blank
-    // picture, not two.
-    picture_ = templateBitmap_;
-    drawing_.Clear();
-    Image1->update();
-    tableModel_->Refresh();
-    TableGrid->horizontalHeader()->setDefaultSectionSize(layout_.tableColumnWidth);
-    TableGrid->horizontalHeader()->resizeSection(0, layout_.tableColumnWidth);
-    TableGrid->horizontalHeader()->resizeSection(1, layout_.tableColumnWidth);
-}
-
-void TGraphForm::PlaceControls() {
-    const Layout& l = layout_;
-    Place(GroupBox1, l.groupBox);
-    Place(EquationLabel, l.equationLabel);
-    Place(EquationEdit, l.equationEdit);
-    Place(GoButton, l.goButton);
-    Place(ClearButton, l.clearButton);
-    Place(ExitButton, l.exitButton);
-    Place(LowLimLabel, l.lowLimLabel);
-    Place(LowLimEdit, l.lowLimEdit);
-    Place(HighLimLabel, l.highLimLabel);
-    Place(HighLimEdit, l.highLimEdit);
-    Place(PiRadioGroup, l.piRadioGroup);
-    Place(SpecXLabel, l.specXLabel);
-    Place(SpecXEdit, l.specXEdit);
-    Place(SpecYLabel, l.specYLabel);
-    Place(SpecYEdit, l.specYEdit);
-    Place(MaxXLabel, l.maxXLabel);
-    Place(MaxXEdit, l.maxXEdit);
-    Place(MaxYLabel, l.maxYLabel);
-    Place(MaxYEdit, l.maxYEdit);
-    Place(PageControl1, l.pageControl);
-    Place(StatusLine, StatusLinePlace(l));
-}
-
-Boxes TGraphForm::ReadBoxes() const {
-    Boxes b;
-    b.Equation = EquationEdit->text().toStdString();
-    b.LowLim = LowLimEdit->text().toStdString();
-    b.HighLim = HighLimEdit->text().toStdString();
-    b.SpecX = SpecXEdit->text().toStdString();
-    b.SpecY = SpecYEdit->text().toStdString();
-    b.MaxX = MaxXEdit->text().toStdString();
-    b.MaxY = MaxYEdit->text().toStdString();
-    b.PiItemIndex = TimesPiButton->isChecked() ? 1 : 0;
-    return b;
-}
-
-void TGraphForm::EnterInputs(const Boxes& typed) {
-    EquationEdit->setText(QString::fromStdString(typed.Equation));
-    LowLimEdit->setText(QString::fromStdString(typed.LowLim));
-    HighLimEdit->setText(QString::fromStdString(typed.HighLim));
-    SpecXEdit->setText(QString::fromStdString(typed.SpecX));
-    (typed.PiItemIndex != 0 ? TimesPiButton : UnitsButton)->setChecked(true);
-}
-
-void TGraphForm::ShowBoxes(const Boxes& b) {
-    const auto show = [](QLineEdit* edit, const std::string& text) {
-        const QString shown = QString::fromStdString(text);
-        if (edit->text() == shown) return;
-        edit->setText(shown);
-        edit->setCursorPosition(0);  // a value too long for the box shows its first digits
-    };
-    show(SpecYEdit, b.SpecY);
-    show(MaxXEdit, b.MaxX);
-    show(MaxYEdit, b.MaxY);
-}
-
-Services TGraphForm::MakeServices(Canvas& canvas, GoProgress* progress) {
-    const QLocale locale;
-    return Services{
-        *boxes_, canvas, locale.decimalPoint().toStdString(),
-        [locale](const std::string& text) {
-            return locale.toLower(QString::fromStdString(text)).toStdString();
-        },
-        [progress](int done, int total) { return !progress || progress->Continue(done, total); }};
-}
-
-// An abandoned Go leaves the window as it was before the press.
-void TGraphForm::GoButtonClick() {
-    Boxes boxes = ReadBoxes();
-    equationRecall_->Remember(boxes.Equation);
-    const Boxes read = boxes;
-    const DrawingScale before = grapher_.LastDrawing();
-    const GoOutcome outcome = RunGo(boxes);
-    if (!outcome.completed) return;
-    RememberDrawnLimits(read, before);
-    ShowBoxes(boxes);
-    Image1->update();
-    tableModel_->Refresh();
-    pointerReadout_->Refresh();
-    if (outcome.failure) boxes_->ShowError(*outcome.failure);
-}
-
-// The command on the picture; its progress dialog and its painter are gone when it returns.
-GoOutcome TGraphForm::RunGo(Boxes& boxes) {
-    GoProgress progress(this, clock_);
-    runningGo_ = &progress;
-    QImageCanvas image(picture_);
-    DrawingRecorder canvas(image, drawing_);
-    Services services = MakeServices(canvas, &progress);
-    const GoOutcome outcome = PressGo(grapher_, boxes, services);
-    runningGo_ = nullptr;
-    return outcome;
-}
-
-// The boxes keep their texts; the picture is blank before the inputs are read again.
-void TGraphForm::ClearButtonClick() {
-    templateBitmap_ = QImage();
-    FormCreate();
-    std::optional<std::string> failure;
-    {
-        QImageCanvas image(picture_);
-        DrawingRecorder canvas(image, drawing_);
-        Services services = MakeServices(canvas);
-        try {
-            grapher_.PrepareRun(ReadBoxes(), services);
-            grapher_.EmptyTableRows();
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
-    tableModel_->Refresh();
-    pointerReadout_->Refresh();
-    if (failure) boxes_->ShowError(*failure);
-}
-
-// Closing during a Go abandons it: the window goes at once and the program ends as soon as the
-// scan has stopped.
-void TGraphForm::closeEvent(QCloseEvent* event) {
-    if (runningGo_) runningGo_->Abandon();
-    QWidget::closeEvent(event);
-}
-
-void TGraphForm::ExitButtonClick() {
-    templateBitmap_ = QImage();
-    close();
-    QCoreApplication::quit();
 }
 
 }  // namespace kurvex

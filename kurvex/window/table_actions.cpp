@@ -8,11 +8,11 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QTableView>
 
 #include "file_saving.h"
+#include "table_files.h"
 #include "table_save.h"
 #include "window_boxes.h"
 
@@ -155,28 +155,6 @@ bool TableActions::HasValues() const {
         for (int column = 0; column < model->columnCount(); ++column)
             if (!model->data(model->index(row, column)).toString().isEmpty()) return true;
     return false;
-}
-
-TextRows WholeTable(const QAbstractItemModel& model) {
-    TextRows rows(1);
-    for (int column = 0; column < model.columnCount(); ++column)
-        rows[0].push_back(TextOf(model.headerData(column, Qt::Horizontal)));
-    for (int row = 0; row < model.rowCount(); ++row) {
-        std::vector<std::string>& cells = rows.emplace_back();
-        for (int column = 0; column < model.columnCount(); ++column)
-            cells.push_back(TextOf(model.data(model.index(row, column))));
-    }
-    return rows;
-}
-
-QString CopyAllText(const QAbstractItemModel& model) {
-    return QString::fromStdString(TsvOf(WholeTable(model)));
-}
-
-// The cells' separator follows the decimal separator the window writes its numbers with.
-QByteArray SaveTableBytes(const QAbstractItemModel& model) {
-    const char separator = CsvSeparatorFor(QLocale().decimalPoint().toStdString());
-    return QByteArray::fromStdString(CsvOf(WholeTable(model), separator));
 }
 
 TableActions* InstallTableActions(QTableView* table, WindowBoxes& boxes) {

@@ -7,7 +7,6 @@
 
 #include "table_text.h"
 
-class QAbstractItemModel;
 class QAction;
 class QMenu;
 class QPoint;
@@ -59,13 +58,6 @@ private:
     QMenu* menu_;
     QAction *copy_, *copyAll_, *saveAs_;
 };
-
-// The whole table as the model shows it: the heading row, then every sample row.
-TextRows WholeTable(const QAbstractItemModel& model);
-// What Copy All puts on the clipboard.
-QString CopyAllText(const QAbstractItemModel& model);
-// What Save Table As... writes: its cells separated as the decimal separator of the locale asks.
-QByteArray SaveTableBytes(const QAbstractItemModel& model);
 
 // Puts the actions and their menu on the table; they live as long as it does.
 TableActions* InstallTableActions(QTableView* table, WindowBoxes& boxes);

@@ -16,15 +16,6 @@ namespace {
 // The pictures are laid out for a screen of 96 pixels per inch: the SVG has that size on paper.
 constexpr int kPixelsPerInch = 96;
 
-QByteArray PictureBytes(PictureFormat format, const QImage& picture, const DrawingRecord& drawing) {
-    if (format == PictureFormat::Svg) return PictureSvg(drawing, picture.size());
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) return {};
-    return png;
-}
-
 }  // namespace
 
 QByteArray PictureSvg(const DrawingRecord& drawing, QSize size) {
@@ -45,6 +36,15 @@ QByteArray PictureSvg(const DrawingRecord& drawing, QSize size) {
     }  // the canvas draws what it still holds before the painter ends
     painter.end();
     return svg;
+}
+
+QByteArray PictureBytes(PictureFormat format, const QImage& picture, const DrawingRecord& drawing) {
+    if (format == PictureFormat::Svg) return PictureSvg(drawing, picture.size());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return {};
+    return png;
 }
 
 std::optional<QString> SavePicture(const QString& path, PictureFormat format, const QImage& picture,

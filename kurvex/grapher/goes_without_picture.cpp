@@ -33,7 +33,9 @@ GoesWithoutPicture::GoesWithoutPicture(int screenWidth, int screenHeight, Window
       decimalSeparator_(std::move(decimalSeparator)),
       lowerCase_(std::move(lowerCase)) {
     const Layout layout = FormCreateLayout(screenWidth, screenHeight, MeasuredWidths{});
-    grapher_.Resize(layout.windowWidth, PictureHeight(layout), layout.windowHeight);
+    pictureWidth_ = layout.windowWidth;
+    pictureHeight_ = kurvex::PictureHeight(layout);
+    grapher_.Resize(pictureWidth_, pictureHeight_, layout.windowHeight);
 }
 
 void GoesWithoutPicture::EnterInputs(const Boxes& typed) {
@@ -47,8 +49,12 @@ void GoesWithoutPicture::EnterInputs(const Boxes& typed) {
 // No progress hook: a Go without a window is never abandoned, as the window's never is when no
 // one can see its progress dialog.
 void GoesWithoutPicture::GoButtonClick() {
-    Boxes boxes = shown_;
     NoPicture picture;
+    GoButtonClick(picture);
+}
+
+void GoesWithoutPicture::GoButtonClick(Canvas& picture) {
+    Boxes boxes = shown_;
     Services services{boxes_, picture, decimalSeparator_, lowerCase_, {}};
     const GoOutcome outcome = PressGo(grapher_, boxes, services);
     if (!outcome.completed) return;

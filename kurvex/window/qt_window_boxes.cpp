@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_boxes.h"
+#include "qt_window_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

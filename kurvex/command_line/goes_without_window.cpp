@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "goes_without_window.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,13 +17,14 @@
 #include <string>
 
 #include "file_saving.h"
+#include "font_configuration_aside.h"
+#include "goes_on_picture.h"
 #include "goes_without_picture.h"
-#include "graph_form.h"
 #include "number_texts.h"
 #include "picture_files.h"
 #include "refused_inputs.h"
 #include "standard_output.h"
-#include "table_actions.h"
+#include "table_files.h"
 #include "table_model.h"
 #include "window_boxes.h"
 
@@ -176,9 +177,9 @@ int Status(Written table, bool pictureWritten) {
     return table == Written::Failed || !pictureWritten ? kFailed : 0;
 }
 
-bool WritePicture(const TGraphForm& form, const GoesRequest& request) {
+bool WritePicture(const GoesOnPicture& goes, const GoesRequest& request) {
     const std::optional<QString> failure =
-        SavePicture(*request.picture, request.pictureFormat, form.Picture(), form.Drawing());
+        SavePicture(*request.picture, request.pictureFormat, goes.Picture(), goes.Drawing());
     if (failure)
         StandardErrorBoxes::Line(QStringLiteral("The picture could not be saved as %1: %2")
                                      .arg(QDir::toNativeSeparators(*request.picture), *failure)
@@ -186,8 +187,8 @@ bool WritePicture(const TGraphForm& form, const GoesRequest& request) {
     return !failure;
 }
 
-// The Goes, each refused input stopping them before anything is written. Goes: the window,
-// or GoesWithoutPicture.
+// The Goes, each refused input stopping them before anything is written. Goes:
+// GoesWithoutPicture, or GoesOnPicture.
 template <typename Goes>
 bool PressGoes(Goes& goes, const GoesRequest& request) {
     for (const QString& equation : request.equations) {
@@ -228,17 +229,21 @@ int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) 
     char offscreen[] = "offscreen";
     std::string name = programName ? programName : "kurvex";
     char* argv[] = {name.data(), platformOption, offscreen, nullptr};
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kurvex"));
+    // The picture's texts need the application's fonts; no widget is made. The font
+    // configuration is read on a second thread while the platform is set up, as the window's
+    // start does.
+    kq::FontConfigurationAside fonts;
+    QGuiApplication application(argc, argv);
+    fonts.Wait();
+    QGuiApplication::setApplicationName(QStringLiteral("Kurvex"));
 
     StandardErrorBoxes boxes;
-    TGraphForm form(request.screen, &boxes);
-    // The progress dialog never opens: no one is there to see it or to cancel.
-    form.SetClock([] { return qint64{0}; });
-    if (!PressGoes(form, request)) return kFailed;
+    GoesOnPicture goes(request.screen.width(), request.screen.height(), boxes, DecimalSeparator(),
+                       LowerCase());
+    if (!PressGoes(goes, request)) return kFailed;
     const Written table =
-        request.table ? WriteTable({form.Logic(), form.ShownBoxes()}, request) : Written::Whole;
-    return Status(table, WritePicture(form, request));
+        request.table ? WriteTable({goes.Logic(), goes.ShownBoxes()}, request) : Written::Whole;
+    return Status(table, !request.picture || WritePicture(goes, request));
 }
 
 }  // namespace kurvex
