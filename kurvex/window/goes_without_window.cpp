@@ -18,6 +18,7 @@
 #include <string>
 
 #include "file_saving.h"
+#include "finds_without_window.h"
 #include "goes_without_picture.h"
 #include "graph_form.h"
 #include "number_texts.h"
@@ -207,6 +208,7 @@ int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) 
     // already does the same for a write beyond the file-size limit).
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(KeepQtRemarksOff);
+    if (request.find) return ListFindsWithoutWindow(request);
     if (!request.picture) return TableWithoutWindow(request);
     // The offscreen platform whatever the environment names: no display is needed, and none
     // is opened where there is one.
