@@ -2,6 +2,7 @@
 #include "curve_questions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "bracket_refinement.h"
@@ -158,6 +159,24 @@ int Distance(const Samples& s, const Bracket& b, int column) {
 }
 
 }  // namespace
+
+QuestionColumns ColumnsOf(const DrawingScale& scale) {
+    return {scale.lowX, scale.xIncrement, scale.drawn ? scale.sampleCount : 0};
+}
+
+// The pointer's reading turned round: column (x − lowX) / xIncrement, row
+// halfHeight − halfHeight × y / maxY, each rounded to the nearest pixel.
+MarkPixel MarkAt(const DrawingScale& scale, const CurveAnswer& answer) {
+    const long double column = (answer.x - scale.lowX) / scale.xIncrement;
+    const long double row = scale.maxY != 0
+                                ? scale.halfHeight - scale.halfHeight * (answer.y / scale.maxY)
+                                : scale.halfHeight;
+    const long double lastRow = std::max(2 * scale.halfHeight - 1, 0.0L);
+    const auto held = [](long double value, long double last) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0L, last)));
+    };
+    return {held(column, std::max(scale.sampleCount - 1, 0)), held(row, lastRow)};
+}
 
 std::vector<CurveAnswer> FindAcross(CurveQuestion question,
                                     const std::vector<std::string>& equations,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pointer_reading.h"
+
 namespace kurvex {
 
 // What a user asks of the curves drawn: where a curve meets the X axis, where it turns, and
@@ -26,6 +28,17 @@ struct QuestionColumns {
     long double lowX = 0, xIncrement = 0;
     int sampleCount = 0;
 };
+
+// The columns of the picture a Go drew.
+QuestionColumns ColumnsOf(const DrawingScale& scale);
+
+// Where an answer lies on that picture, as the pointer would read it there: its column, and
+// the row of its Y under the curve's scale (the X axis without one), held to the picture.
+struct MarkPixel {
+    int column = 0, row = 0;
+    bool operator==(const MarkPixel&) const = default;
+};
+MarkPixel MarkAt(const DrawingScale& scale, const CurveAnswer& answer);
 
 // How many columns either side of the one asked about bracket what is found near it.
 inline constexpr int kNearReach = 12;

@@ -27,6 +27,7 @@
 #include "help_text.h"
 #include "picture_actions.h"
 #include "picture_gestures.h"
+#include "picture_questions.h"
 #include "picture_view.h"
 #include "pointer_readout.h"
 #include "qimage_canvas.h"
@@ -207,6 +208,9 @@ void TGraphForm::CreateControls() {
     connect(pictureGestures_, &PictureGestures::IntervalChosen, this, &TGraphForm::ZoomTo);
     connect(pictureGestures_, &PictureGestures::BackAsked, this, &TGraphForm::ZoomBack);
     CreateZoomBack();
+    new PictureQuestions({this, PageControl1, GraphSheet, Image1, pictureActions_->Menu(),
+                          pictureActions_->CopyAction(), pointerReadout_, grapher_, GoButton,
+                          ClearButton, [this](const XInterval& interval) { ZoomTo(interval); }});
     equationRecall_ = new EquationRecall(EquationEdit);
 }
 

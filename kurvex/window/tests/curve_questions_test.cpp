@@ -240,3 +240,26 @@ TEST(NothingNearLineTest, SaysWhatWasNotFound) {
 
 }  // namespace
 }  // namespace kurvex
+
+namespace kurvex {
+namespace {
+
+// The mark sits where the pointer would read the answer: its column, and its Y's row.
+TEST(MarkAtTest, TheAnswersPixelHeldToThePicture) {
+    const DrawingScale scale{.drawn = true,
+                             .lowX = -1,
+                             .xIncrement = 2.0L / 1014,
+                             .sampleCount = 1014,
+                             .halfHeight = 330,
+                             .maxY = 2};
+    EXPECT_EQ(MarkAt(scale, {Kind::Zero, 0, 0}), (MarkPixel{507, 330}));
+    EXPECT_EQ(MarkAt(scale, {Kind::Maximum, 0.5L, 2}), (MarkPixel{761, 0}));
+    EXPECT_EQ(MarkAt(scale, {Kind::Minimum, -1, -1}), (MarkPixel{0, 495}));
+    EXPECT_EQ(MarkAt(scale, {Kind::Crossing, 5, -50}), (MarkPixel{1013, 659}));
+    DrawingScale noCurve = scale;
+    noCurve.maxY = 0;
+    EXPECT_EQ(MarkAt(noCurve, {Kind::Zero, 0, 0}), (MarkPixel{507, 330}));
+}
+
+}  // namespace
+}  // namespace kurvex
