@@ -42,15 +42,29 @@ const QCommandLineOption kFormat(
     QStringLiteral("format"),
     QStringLiteral("How --table writes: text (as Copy All copies it), csv (as Save Table As "
                    "saves it) or json; by default csv for a .csv file, json for a .json file, "
-                   "text otherwise."),
+                   "text otherwise. How --find lists: text (default), csv or json."),
     QStringLiteral("F"));
+const QCommandLineOption kFind(
+    QStringLiteral("find"),
+    QStringLiteral("Lists on standard output, instead of writing a table or a picture, every "
+                   "zero or turning point of the equation, or every crossing of the two "
+                   "equations, across the interval; one a line, X and Y as the window writes "
+                   "them."),
+    QStringLiteral("zeros|turning-points|crossings"));
+
+// What the window's picture takes beyond the buttons, as kurvex(1) tells it.
+const QString kGesturesAndKeys = QStringLiteral(
+    "\nOn a drawn picture: drag to zoom in, Shift+drag or the middle button to pan, Ctrl+wheel to "
+    "zoom about the pointer; Ctrl++ and Ctrl+- zoom, Ctrl+Shift+Left and Ctrl+Shift+Right pan, "
+    "Alt+Left or Backspace goes back; Alt+Z, Alt+T and Alt+C find a zero, a turning point or a "
+    "crossing near the pointer, and Ctrl+C copies what was found (all in the picture's menu).\n");
 
 // The options that take their value once.
 const std::initializer_list<const QCommandLineOption*> kSingleOptions = {
-    &kLow, &kHigh, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat};
+    &kLow, &kHigh, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat, &kFind};
 // Those that mean something only beside --equation.
 const std::initializer_list<const QCommandLineOption*> kGoesOptions = {
-    &kLow, &kHigh, &kTimesPi, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat};
+    &kLow, &kHigh, &kTimesPi, &kSpecificX, &kScreen, &kTable, &kPicture, &kFormat, &kFind};
 
 QString Dashed(const QCommandLineOption& option) {
     return QStringLiteral("--") + option.names().constFirst();
@@ -59,7 +73,7 @@ QString Dashed(const QCommandLineOption& option) {
 void DescribeOptions(QCommandLineParser& parser) {
     kq::DescribeStandardOptions(parser, KurvexCommand());
     for (const QCommandLineOption* option : {&kEquation, &kLow, &kHigh, &kTimesPi, &kSpecificX,
-                                             &kScreen, &kTable, &kPicture, &kFormat})
+                                             &kScreen, &kTable, &kPicture, &kFormat, &kFind})
         parser.addOption(*option);
 }
 
@@ -92,6 +106,32 @@ std::optional<TableFormat> TableFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
+std::optional<CurveQuestion> QuestionNamed(const QString& name) {
+    if (name == u"zeros") return CurveQuestion::Zero;
+    if (name == u"turning-points") return CurveQuestion::TurningPoint;
+    if (name == u"crossings") return CurveQuestion::Crossing;
+    return std::nullopt;
+}
+
+// --find with the equations it asks about, and the format it lists in.
+std::optional<QString> ReadFind(const QCommandLineParser& parser, GoesRequest& goes) {
+    goes.find = QuestionNamed(parser.value(kFind));
+    if (!goes.find)
+        return QStringLiteral("--find takes zeros, turning-points or crossings, not '%1'")
+            .arg(parser.value(kFind));
+    const bool crossings = *goes.find == CurveQuestion::Crossing;
+    if (goes.equations.size() != (crossings ? 2 : 1))
+        return QStringLiteral("--find %1 takes %2 --equation")
+            .arg(parser.value(kFind), crossings ? QStringLiteral("two") : QStringLiteral("one"));
+    if (!parser.isSet(kFormat)) return std::nullopt;
+    const std::optional<TableFormat> format = TableFormatNamed(parser.value(kFormat));
+    if (!format)
+        return QStringLiteral("--format takes text, csv or json, not '%1'")
+            .arg(parser.value(kFormat));
+    goes.tableFormat = *format;
+    return std::nullopt;
+}
+
 TableFormat TableFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (path != u"-" && suffix == u"csv") return TableFormat::Csv;
@@ -111,9 +151,14 @@ std::optional<QString> CombinationMistake(const QCommandLineParser& parser) {
     }
     if (!parser.isSet(kLow) || !parser.isSet(kHigh))
         return QStringLiteral("--equation needs --low and --high");
-    if (!parser.isSet(kTable) && !parser.isSet(kPicture))
+    const bool finding = parser.isSet(kFind);
+    if (!finding && !parser.isSet(kTable) && !parser.isSet(kPicture))
         return QStringLiteral("--equation needs --table, --picture or both");
-    if (parser.isSet(kFormat) && !parser.isSet(kTable))
+    if (finding && (parser.isSet(kTable) || parser.isSet(kPicture)))
+        return QStringLiteral("--find goes without --table and --picture");
+    if (finding && parser.isSet(kSpecificX))
+        return QStringLiteral("--find goes without --specific-x");
+    if (parser.isSet(kFormat) && !parser.isSet(kTable) && !finding)
         return QStringLiteral("--format goes with --table");
     if (!parser.positionalArguments().isEmpty())
         return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]);
@@ -137,6 +182,9 @@ KurvexCommandLine GoesLine(const QCommandLineParser& parser) {
                                           "7680x4320, not '%1'")
                                .arg(parser.value(kScreen)));
         goes.screen = *screen;
+    }
+    if (parser.isSet(kFind)) {
+        if (const std::optional<QString> mistake = ReadFind(parser, goes)) return Mistake(*mistake);
     }
     if (parser.isSet(kTable)) {
         goes.table = parser.value(kTable);
@@ -169,7 +217,10 @@ kq::ProgramCommand KurvexCommand() {
                            "kurvex --equation EQ [--equation EQ2 ...] --low A --high B\n"
                            "       [--times-pi] [--specific-x X] [--screen WxH]\n"
                            "       [--table FILE|-] [--picture FILE.png|FILE.svg] "
-                           "[--format text|csv|json]"),
+                           "[--format text|csv|json]\n"
+                           "kurvex --equation EQ [--equation EQ2] --low A --high B [--times-pi]\n"
+                           "       [--screen WxH] --find zeros|turning-points|crossings\n"
+                           "       [--format text|csv|json]"),
             QStringLiteral("Kurvex, an equation grapher."),
             QStringLiteral("Kurvex " KURVEX_VERSION)};
 }
@@ -199,7 +250,7 @@ KurvexCommandLine ParseKurvexCommandLine(const QStringList& arguments) {
 QString KurvexUsage() {
     QCommandLineParser parser;
     DescribeOptions(parser);
-    return kq::UsageText(parser, KurvexCommand());
+    return kq::UsageText(parser, KurvexCommand()) + kGesturesAndKeys;
 }
 
 std::optional<int> AnswerKurvexCommandLine(const KurvexCommandLine& line, std::ostream& out,

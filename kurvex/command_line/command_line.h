@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "curve_questions.h"
 #include "picture_files.h"
 #include "standard_options.h"
 
@@ -30,6 +31,8 @@ struct GoesRequest {
     TableFormat tableFormat = TableFormat::Text;
     std::optional<QString> picture;
     PictureFormat pictureFormat = PictureFormat::Png;
+    // Instead of the table and the picture: what the curves answer, listed in tableFormat.
+    std::optional<CurveQuestion> find;
 };
 
 // The screens a window may be laid out for without one.

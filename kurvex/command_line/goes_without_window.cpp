@@ -17,6 +17,7 @@
 #include <string>
 
 #include "file_saving.h"
+#include "finds_without_window.h"
 #include "font_configuration_aside.h"
 #include "goes_on_picture.h"
 #include "goes_without_picture.h"
@@ -221,6 +222,7 @@ int TableWithoutWindow(const GoesRequest& request) {
 int PressGoesWithoutWindow(const GoesRequest& request, const char* programName) {
     kq::NoticeReaderGone();
     qInstallMessageHandler(KeepQtRemarksOff);
+    if (request.find) return ListFindsWithoutWindow(request);
     if (!request.picture) return TableWithoutWindow(request);
     // The offscreen platform whatever the environment names: no display is needed, and none
     // is opened where there is one.

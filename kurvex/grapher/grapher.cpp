@@ -33,6 +33,7 @@ void Grapher::Resize(int sampleCount, int pictureHeight, int windowHeight) {
     pictureHeight_ = pictureHeight;
     table_.Resize(sampleCount);
     lastDrawing_ = {};  // a new, blank picture
+    curvesDrawn_.clear();
 }
 
 void Grapher::PrepareRun(const Boxes& boxes, const Services& services) {
@@ -165,6 +166,7 @@ void Grapher::Draw(Services& services, long double maxY, const Boxes& boxes) {
     DrawAxes(services.picture, state_, yAxisColumn, lowX_, highX_);
     if (maxY == 0) return;
     DrawCurve(services.picture, state_, maxY);
+    curvesDrawn_.push_back(equation_);
     DrawScales(services.picture, state_, boxes.Equation, yAxisColumn, highX_, lowX_, maxY);
 }
 

@@ -80,6 +80,8 @@ public:
     const std::string& Equation() const { return equation_; }
     // The scales of the Go that last wrote the table, for reading the picture back.
     const DrawingScale& LastDrawing() const { return lastDrawing_; }
+    // The encoded equations whose curves the picture shows, in the order they were drawn.
+    const std::vector<std::string>& CurvesDrawn() const { return curvesDrawn_; }
 
 private:
     bool Go(Boxes& boxes, Services& services);
@@ -96,6 +98,7 @@ private:
     int pictureHeight_ = 0;
     TableOfValues table_;
     DrawingScale lastDrawing_;
+    std::vector<std::string> curvesDrawn_;
 };
 
 }  // namespace kurvex

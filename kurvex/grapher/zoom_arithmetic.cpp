@@ -50,6 +50,13 @@ std::optional<XInterval> PannedInterval(const DrawingScale& scale, int columns) 
         {ColumnX(scale, -columns), ColumnX(scale, scale.sampleCount - columns), scale.xIncrement});
 }
 
+std::optional<XInterval> PannedByShare(const DrawingScale& scale, long double share) {
+    if (!scale.drawn) return std::nullopt;
+    const long double shift = scale.sampleCount * scale.xIncrement * share;
+    return IfUsable(
+        {ColumnX(scale, 0) + shift, ColumnX(scale, scale.sampleCount) + shift, scale.xIncrement});
+}
+
 // The ends are where the new picture's first and last columns fall, not columns of this one:
 // they are written to tell the new picture's columns apart.
 std::optional<XInterval> ZoomedInterval(const DrawingScale& scale, int column,

@@ -33,6 +33,10 @@ std::optional<XInterval> DraggedInterval(const DrawingScale& scale, int fromColu
 // move of fewer than 3 columns.
 std::optional<XInterval> PannedInterval(const DrawingScale& scale, int columns);
 
+// The picture's interval moved by a share of its width, to the right for a positive share:
+// the keyboard's pan. Nothing without a drawing, or where the limits would leave their range.
+std::optional<XInterval> PannedByShare(const DrawingScale& scale, long double share);
+
 // The picture's interval narrowed by 1.25 per notch (widened for negative notches) about the X
 // at `column`, which stays at that column; fractions of a notch scale by that power of 1.25.
 // Nothing without a drawing, or where the columns could no longer be told apart or the limits

@@ -20,6 +20,7 @@
 #include "help_text.h"
 #include "picture_actions.h"
 #include "picture_gestures.h"
+#include "picture_questions.h"
 #include "picture_view.h"
 #include "pointer_readout.h"
 #include "qt_window_boxes.h"
@@ -195,6 +196,9 @@ void TGraphForm::CreateControls() {
     connect(pictureGestures_, &PictureGestures::IntervalChosen, this, &TGraphForm::ZoomTo);
     connect(pictureGestures_, &PictureGestures::BackAsked, this, &TGraphForm::ZoomBack);
     CreateZoomBack();
+    new PictureQuestions({this, PageControl1, GraphSheet, Image1, pictureActions_->Menu(),
+                          pictureActions_->CopyAction(), pointerReadout_, grapher_, GoButton,
+                          ClearButton, [this](const XInterval& interval) { ZoomTo(interval); }});
     equationRecall_ = new EquationRecall(EquationEdit);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,12 +26,15 @@ bool TakesTyping(const QWidget* focus) {
     return edit && !edit->isReadOnly();
 }
 
-// The picture's column under the pointer, as the pointer's reading takes it.
-int Column(const QPointF& at) {
-    return static_cast<int>(std::floor(at.x()));
-}
-
 }  // namespace
+
+// The picture's column under the pointer, as the pointer's reading takes it; a pointer beyond
+// the part of the view on the screen is held at the last column shown, not one the page hides.
+int PictureGestures::Column(const QPointF& at) const {
+    const int column = static_cast<int>(std::floor(at.x()));
+    const QRect shown = view_->visibleRegion().boundingRect();
+    return shown.isEmpty() ? column : std::clamp(column, shown.left(), shown.right());
+}
 
 PictureGestures::PictureGestures(PictureView* view, PointerReadout* readout, const Grapher& grapher)
     : QObject(view), view_(view), readout_(readout), grapher_(grapher) {

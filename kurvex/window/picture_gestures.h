@@ -10,6 +10,7 @@
 #include "zoom_arithmetic.h"
 
 class QEvent;
+class QPointF;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -59,6 +60,7 @@ private:
         PictureGestures& gestures_;
     };
 
+    int Column(const QPointF& at) const;
     static Drag DragFor(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     bool Press(const QMouseEvent& event);
     void Move(const QMouseEvent& event);

@@ -24,10 +24,17 @@ void PointerReadout::ShowInstead(std::optional<std::string> text) {
     Refresh();
 }
 
+void PointerReadout::ShowFound(std::optional<std::string> text) {
+    found_ = std::move(text);
+    Refresh();
+}
+
 void PointerReadout::Refresh() {
     std::string text;
     if (instead_) {
         text = *instead_;
+    } else if (found_) {
+        text = *found_;
     } else if (pixel_) {
         const DrawingScale& scale = grapher_.LastDrawing();
         const PointerReading reading = ReadPointer(scale, pixel_->x(), pixel_->y());

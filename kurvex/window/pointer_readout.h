@@ -25,6 +25,9 @@ public:
     void Refresh();
     // What a gesture on the picture has to say takes the line's place until it says nothing.
     void ShowInstead(std::optional<std::string> text);
+    // What was found on the picture stands in the pointer's reading until it says nothing; a
+    // gesture's line still comes first.
+    void ShowFound(std::optional<std::string> text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
     const Grapher& grapher_;
     std::optional<QPoint> pixel_;  // under the pointer, while it is over the view
     std::optional<std::string> instead_;
+    std::optional<std::string> found_;
 };
 
 }  // namespace kurvex

@@ -98,6 +98,22 @@ private slots:
             "--picture takes a file ending in .png or .svg, not 'picture'");
         row("picture to standard output", kGoes + "--picture -",
             "--picture takes a file ending in .png or .svg, not '-'");
+        row("find without equation", "--find zeros", "--find goes with --equation");
+        row("find unknown", kGoes + "--find roots",
+            "--find takes zeros, turning-points or crossings, not 'roots'");
+        row("find beside a table", kGoes + "--find zeros --table -",
+            "--find goes without --table and --picture");
+        row("find beside a picture", kGoes + "--find zeros --picture p.png",
+            "--find goes without --table and --picture");
+        row("find beside a specific X", kGoes + "--find zeros --specific-x 1",
+            "--find goes without --specific-x");
+        row("crossings of one equation", kGoes + "--find crossings",
+            "--find crossings takes two --equation");
+        row("zeros of two equations", kGoes + "--equation x^2 --find zeros",
+            "--find zeros takes one --equation");
+        row("find twice", kGoes + "--find zeros --find zeros", "--find is given more than once");
+        row("find in an unknown format", kGoes + "--find zeros --format xml",
+            "--format takes text, csv or json, not 'xml'");
         const char* screenMistakes[] = {"1024",      "1024x",       "x768",       "1024*768",
                                         "-1024x768", "639x480",     "640x479",    "7681x4320",
                                         "7680x4321", "99999x99999", "1024x768x2", " 1024x768"};

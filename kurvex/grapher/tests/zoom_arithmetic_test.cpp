@@ -122,3 +122,22 @@ TEST(ZoomedIntervalTest, StopsWhereColumnsOrLimitsWouldFail) {
 
 }  // namespace
 }  // namespace kurvex
+
+namespace kurvex {
+namespace {
+
+// The keyboard's pan: a tenth of the interval either way, whatever the columns.
+TEST(PannedByShareTest, MovesTheWholeIntervalByItsShare) {
+    const DrawingScale scale = UnitColumns();
+    EXPECT_EQ(PannedByShare(scale, 0.1L), (XInterval{101.4L, 1115.4L, 1}));
+    EXPECT_EQ(PannedByShare(scale, -0.1L), (XInterval{-101.4L, 912.6L, 1}));
+    DrawingScale blank = scale;
+    blank.drawn = false;
+    EXPECT_EQ(PannedByShare(blank, 0.1L), std::nullopt);
+    DrawingScale huge = scale;
+    huge.xIncrement = 1e3997L;
+    EXPECT_EQ(PannedByShare(huge, 0.1L), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kurvex

@@ -220,9 +220,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, name);
-        // The three first, then, apart, the window's Zoom Back.
+        // The three first, then, apart, the window's Zoom Back, after which come the keyboard
+        // zoom and pan and the finds (picture_questions_test checks those nine).
         const QList<QAction*> inMenu = Actions()->Menu()->actions();
-        QCOMPARE(inMenu.size(), 5);
+        QCOMPARE(inMenu.size(), 14);
         QVERIFY(inMenu[3]->isSeparator());
         QCOMPARE(inMenu[4]->objectName(), QStringLiteral("ZoomBackAction"));
         const QAction* action = inMenu[place];
