@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <ctime>
 
 namespace lottavo {
 namespace {
 
+// The reading is bracketed by the same clock it comes from: time() reads a coarser clock that
+// can still show the last second for a few milliseconds after the fine one has moved on.
+std::time_t SystemSeconds() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 TEST(LocalClockTest, ReadsTheTimeWithMilliseconds) {
     LocalClockC clock;
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = SystemSeconds();
     const ClockReadingC reading = clock.now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = SystemSeconds();
     EXPECT_GE(reading.seconds, before);
     EXPECT_LE(reading.seconds, after);
     EXPECT_LT(reading.millis, 1000);
