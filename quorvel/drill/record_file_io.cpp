@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -80,6 +82,27 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+FileBytes::FileBytes(const void* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      read_(std::move(other.read_)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        FileBytes gone(std::move(*this));
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        read_ = std::move(other.read_);
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(const_cast<void*>(mapped_), size_);
+}
+
 WholeFile ReadWholeFile(const std::filesystem::path& file) {
     WholeFile whole;
     const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -87,15 +110,25 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
         if (errno == ENOENT) return whole;
         return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
     }
-    // Read in one go where the size is known; the loop still takes a file that grows meanwhile.
     struct stat status {};
-    const std::size_t expected =
-        ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    const bool regular = ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode);
+    const std::size_t expected = regular ? static_cast<std::size_t>(status.st_size) : 0;
+    // Its pages are mapped all at once, from the page cache.
+    if (expected > 0 && expected <= kMostBytes) {
+        void* mapped = ::mmap(nullptr, expected, PROT_READ, MAP_PRIVATE | MAP_POPULATE, in.fd, 0);
+        if (mapped != MAP_FAILED) {
+            whole.bytes = FileBytes(mapped, expected);
+            whole.state = WholeFile::State::Read;
+            return whole;
+        }
+    }
+    // Read in one go where the size is known; the loop still takes a file that grows meanwhile.
+    std::string bytes;
     std::size_t size = 0;
-    whole.bytes.resize(std::min(expected, kMostBytes + 1) + 1);
+    bytes.resize(std::min(expected, kMostBytes + 1) + 1);
     for (;;) {
-        if (size == whole.bytes.size()) whole.bytes.resize(size * 2);
-        const ssize_t got = ::read(in.fd, whole.bytes.data() + size, whole.bytes.size() - size);
+        if (size == bytes.size()) bytes.resize(size * 2);
+        const ssize_t got = ::read(in.fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
         if (got == 0) break;
@@ -104,7 +137,8 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
             return {WholeFile::State::Unreadable, {}, {file.string(), "too large for a record"}};
         }
     }
-    whole.bytes.resize(size);
+    bytes.resize(size);
+    whole.bytes = FileBytes(std::move(bytes));
     whole.state = WholeFile::State::Read;
     return whole;
 }

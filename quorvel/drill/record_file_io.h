@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -20,14 +22,37 @@ struct FileProblem {
     std::string Line() const { return path.empty() ? reason : path + ": " + reason; }
 };
 
+// The bytes of a file held in memory: the file mapped, or read into a string.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string read) : read_(std::move(read)) {}
+    FileBytes(const void* mapped, std::size_t size);  // takes over the mapping
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+
+    std::string_view View() const {
+        return mapped_ ? std::string_view(static_cast<const char*>(mapped_), size_) : read_;
+    }
+
+private:
+    const void* mapped_ = nullptr;
+    std::size_t size_ = 0;
+    std::string read_;
+};
+
 struct WholeFile {
     enum class State { Missing, Read, Unreadable };
     State state = State::Missing;
-    std::string bytes;    // all of them, only when Read
+    FileBytes bytes;      // all of them, only when Read
     FileProblem problem;  // why, when Unreadable
 };
 
-// Everything in `file`, or why not; a read that fails part way returns nothing of it.
+// Everything in `file`, or why not; a read that fails part way returns nothing of it. A regular
+// file is mapped rather than read: a long record read into fresh memory costs a page fault
+// every four kilobytes, more than all the rest of its reading. The program never changes a
+// record in place (it is replaced by rename), so the mapping holds the bytes as they were.
 WholeFile ReadWholeFile(const std::filesystem::path& file);
 
 // The file a name stands for: the name itself, or where its chain of symbolic links ends, which

@@ -93,7 +93,7 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
     // Every line is checked, but of the runs only the band's last few are made.
     const WholeFile whole = ReadWholeFile(file);
     BandSummary read = whole.state == WholeFile::State::Read
-                           ? SummariseRunRecord(whole.bytes, run.band, kRecentRunsOfBand - 1)
+                           ? SummariseRunRecord(whole.bytes.View(), run.band, kRecentRunsOfBand - 1)
                            : BandSummary{};
     recorded.band = ProgressWith(read, run);
     const std::string date = run.when.substr(0, 10);
@@ -105,7 +105,7 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
             return recorded;
         }
         Note(recorded,
-             ReplaceWholeFile(file, {ReadableRunRecord(whole.bytes), RunRecordLine(run)}));
+             ReplaceWholeFile(file, {ReadableRunRecord(whole.bytes.View()), RunRecordLine(run)}));
     } else if (!read.headed) {  // missing, empty, or blank lines only
         Note(recorded, ReplaceWholeFile(file, {kRunRecordHeader, RunRecordLine(run)}));
     } else {
@@ -117,7 +117,7 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
         if (addColumn) read.columns.emplace_back(kMissedProductsColumn);
         const std::string line = RunRecordLine(run, read.columns, read.lineEnd);
         // Views all: a conditional mixing texts and a string would make a temporary string.
-        const std::string_view bytes = whole.bytes;
+        const std::string_view bytes = whole.bytes.View();
         const std::size_t split = addColumn ? read.headerEnd : bytes.size();
         const std::string_view added = addColumn ? std::string_view(",") : std::string_view();
         const std::string_view column = addColumn ? kMissedProductsColumn : std::string_view();
@@ -133,14 +133,14 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
 
 std::vector<FinishedRun> FileRunBook::Runs() const {
     const WholeFile whole = ReadKept();
-    return whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes).runs
+    return whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes.View()).runs
                                                  : std::vector<FinishedRun>{};
 }
 
 std::vector<FinishedRun> FileRunBook::RecentRuns(int band, std::size_t count) const {
     const WholeFile whole = ReadKept();
     return whole.state == WholeFile::State::Read
-               ? SummariseRunRecord(whole.bytes, band, count).lastOfBand
+               ? SummariseRunRecord(whole.bytes.View(), band, count).lastOfBand
                : std::vector<FinishedRun>{};
 }
 

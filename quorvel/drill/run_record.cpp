@@ -57,8 +57,31 @@ public:
     // The next record's fields; false when they could not be read as CSV. `crlf` tells that
     // its line ended with a carriage return, which is no part of the last field.
     bool Next(Fields& fields, bool& crlf) {
-        const char* start = text_.data() + at_;
         lastStart_ = at_;
+        fields.clear();
+        // A plain line is split in one look at each byte, as a long record is mostly such
+        // lines; a quote sends the line to the reader of quoted fields.
+        const char* const text = text_.data();
+        std::size_t at = at_, field = at_;
+        for (; at < text_.size() && text[at] != '\n'; ++at) {
+            if (text[at] == ',') {
+                fields.emplace_back(text + field, at - field);
+                field = at + 1;
+            } else if (text[at] == '"') {
+                fields.clear();
+                return NextQuoted(fields, crlf);
+            }
+        }
+        crlf = at > at_ && text[at - 1] == '\r';
+        lastEnd_ = crlf ? at - 1 : at;
+        fields.emplace_back(text + field, lastEnd_ - field);
+        at_ = at + 1;
+        return true;
+    }
+
+private:
+    bool NextQuoted(Fields& fields, bool& crlf) {
+        const char* start = text_.data() + at_;
         const void* newline = std::memchr(start, '\n', text_.size() - at_);
         std::string_view line(
             start, newline ? static_cast<const char*>(newline) - start : text_.size() - at_);
@@ -66,22 +89,7 @@ public:
         crlf = !line.empty() && line.back() == '\r';
         if (crlf) line.remove_suffix(1);
         lastEnd_ = static_cast<std::size_t>(line.data() - text_.data()) + line.size();
-        fields.clear();
-        if (line.find('"') == std::string_view::npos) {
-            SplitPlain(line, fields);
-            return true;
-        }
         return SplitQuoted(line, fields);
-    }
-
-private:
-    static void SplitPlain(std::string_view line, Fields& fields) {
-        for (;;) {
-            const std::size_t comma = line.find(',');
-            fields.push_back(line.substr(0, comma));
-            if (comma == std::string_view::npos) return;
-            line.remove_prefix(comma + 1);
-        }
     }
 
     // Quotes open a field or are not CSV: "..." with "" for a quote, then a comma or the end.
@@ -215,35 +223,33 @@ std::size_t LastRequired(const Columns& columns) {
 // Far above anything a run can reach, low enough that no sum of them overflows.
 constexpr int kMostCount = 1'000'000;
 
-// A factor as the record writes it: decimal digits, at most nine, from 1 to `band`; 0 when the
-// text is none.
-int Factor(std::string_view text, int band) {
-    if (text.empty() || text.size() > 9) return 0;
+// A factor as the record writes it, read from `text` at `at` up to `end`: decimal digits, at
+// most nine, from 1 to `band`; 0 when the text is none. `at` is left where the digits end.
+int FactorAt(std::string_view text, std::size_t& at, char end, int band) {
+    const std::size_t first = at;
     int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + (c - '0');
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (at - first < 9) value = value * 10 + (text[at] - '0');
     }
-    return value <= band ? value : 0;
+    const bool ended = at == text.size() ? end == ' ' : text[at] == end;
+    return ended && at > first && at - first <= 9 && value <= band ? value : 0;
 }
 
 // "7x8 6x9": products written as the record writes them, each factor from 1 to `band`, one
 // blank between two, each given to `each` in turn. Empty text is no products; anything else is
-// none, and false.
+// none, and false. Read in one look at each byte: every run of a long record has them checked.
 template <typename Each>
 bool EachProduct(std::string_view text, int band, Each each) {
     if (text.empty()) return true;
-    for (;;) {
-        const std::size_t blank = text.find(' ');
-        const std::string_view product = text.substr(0, blank);
-        const std::size_t times = product.find('x');
-        if (times == std::string_view::npos) return false;
-        const int first = Factor(product.substr(0, times), band);
-        const int second = Factor(product.substr(times + 1), band);
-        if (first == 0 || second == 0) return false;
+    for (std::size_t at = 0;;) {
+        const int first = FactorAt(text, at, 'x', band);
+        if (first == 0) return false;
+        ++at;
+        const int second = FactorAt(text, at, ' ', band);
+        if (second == 0) return false;
         each(Question{first, second});
-        if (blank == std::string_view::npos) return true;
-        text.remove_prefix(blank + 1);
+        if (at == text.size()) return true;
+        ++at;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -140,14 +141,16 @@ struct ManyRuns {
 
     ManyRuns() {
         for (int i = 0; i < 40; ++i) {
-            const std::string day = (i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1);
+            char when[20];
+            std::snprintf(when, sizeof when, "2026-11-%02dT08:00:00", i % 28 + 1);
             const FinishedRun run{
-                "2026-11-" + day + "T08:00:00", i % 3 == 0 ? 12 : 5, 300 - i * 7 % 50, i % 3,
+                when, i % 3 == 0 ? 12 : 5, 300 - i * 7 % 50, i % 3,
                 i % 3 == 0 ? std::vector<Question>{} : std::vector<Question>{{4, 5}, {5, 1}}};
-            text += std::to_string(run.seconds) + "," + std::to_string(run.missed) + "," +
-                    std::to_string(run.band) + "," + (i % 3 == 0 ? "" : "\"4x5 05x1\"") + "," +
-                    run.when + "," + (i % 4 == 0 ? "\"a, \"\"b\"\"\"" : "") +
-                    (i % 2 == 0 ? "\r\n" : "\n");
+            char line[96];
+            std::snprintf(line, sizeof line, "%d,%d,%d,%s,%s,%s%s", run.seconds, run.missed,
+                          run.band, i % 3 == 0 ? "" : "\"4x5 05x1\"", when,
+                          i % 4 == 0 ? "\"a, \"\"b\"\"\"" : "", i % 2 == 0 ? "\r\n" : "\n");
+            text += line;
             runs.push_back(run);
             if (i % 11 == 5) text += "2026-11-01T08:00:00,5,100\n";
         }
