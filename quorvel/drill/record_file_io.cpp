@@ -21,6 +21,38 @@ namespace {
 // Years of daily runs take a few hundred kilobytes; anything far beyond is no record.
 constexpr std::size_t kMostBytes = 16 << 20;
 
+struct PagesRead {
+    bool whole = false;  // the file ended within the pages
+    int error = 0;       // why the read failed, 0 when it did not
+    FileBytes bytes;
+};
+
+// Reads a file of `expected` bytes into pages made for it all at once, with one byte to spare
+// that tells a file grown meanwhile, which is then not whole. A file cut short is read as far
+// as it now goes.
+PagesRead ReadIntoMadePages(int fd, std::size_t expected) {
+    const std::size_t size = expected + 1;
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) return {};
+    char* const at = static_cast<char*>(memory);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, at + used, size - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::munmap(memory, size);
+            return {false, error, {}};
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    FileBytes bytes(memory, size, used);
+    if (used == size) return {};
+    return {true, 0, std::move(bytes)};
+}
+
 // Linux follows no more links than this in one path either.
 constexpr int kMostLinks = 40;
 
@@ -82,11 +114,13 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-FileBytes::FileBytes(const void* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
+FileBytes::FileBytes(const void* mapped, std::size_t size, std::size_t used)
+    : mapped_(mapped), size_(size), used_(used) {}
 
 FileBytes::FileBytes(FileBytes&& other) noexcept
     : mapped_(std::exchange(other.mapped_, nullptr)),
       size_(std::exchange(other.size_, 0)),
+      used_(std::exchange(other.used_, 0)),
       read_(std::move(other.read_)) {}
 
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
@@ -94,6 +128,7 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
         FileBytes gone(std::move(*this));
         mapped_ = std::exchange(other.mapped_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        used_ = std::exchange(other.used_, 0);
         read_ = std::move(other.read_);
     }
     return *this;
@@ -113,13 +148,17 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
     struct stat status {};
     const bool regular = ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode);
     const std::size_t expected = regular ? static_cast<std::size_t>(status.st_size) : 0;
-    // Its pages are mapped all at once, from the page cache.
     if (expected > 0 && expected <= kMostBytes) {
-        void* mapped = ::mmap(nullptr, expected, PROT_READ, MAP_PRIVATE | MAP_POPULATE, in.fd, 0);
-        if (mapped != MAP_FAILED) {
-            whole.bytes = FileBytes(mapped, expected);
+        PagesRead pages = ReadIntoMadePages(in.fd, expected);
+        if (pages.error != 0) return {WholeFile::State::Unreadable, {}, Failure(file, pages.error)};
+        if (pages.whole) {
+            whole.bytes = std::move(pages.bytes);
             whole.state = WholeFile::State::Read;
             return whole;
+        }
+        // It grew meanwhile, or no pages could be made: read from the start as any file is.
+        if (::lseek(in.fd, 0, SEEK_SET) != 0) {
+            return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
         }
     }
     // Read in one go where the size is known; the loop still takes a file that grows meanwhile.

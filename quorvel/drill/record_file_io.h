@@ -22,23 +22,25 @@ struct FileProblem {
     std::string Line() const { return path.empty() ? reason : path + ": " + reason; }
 };
 
-// The bytes of a file held in memory: the file mapped, or read into a string.
+// The bytes of a file held in memory: read into pages mapped for them, or into a string.
 class FileBytes {
 public:
     FileBytes() = default;
     explicit FileBytes(std::string read) : read_(std::move(read)) {}
-    FileBytes(const void* mapped, std::size_t size);  // takes over the mapping
+    // Takes over `mapped`, `size` bytes long, of which the first `used` hold the file.
+    FileBytes(const void* mapped, std::size_t size, std::size_t used);
     FileBytes(FileBytes&& other) noexcept;
     FileBytes& operator=(FileBytes&& other) noexcept;
     ~FileBytes();
 
     std::string_view View() const {
-        return mapped_ ? std::string_view(static_cast<const char*>(mapped_), size_) : read_;
+        return mapped_ ? std::string_view(static_cast<const char*>(mapped_), used_) : read_;
     }
 
 private:
     const void* mapped_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t used_ = 0;
     std::string read_;
 };
 
@@ -50,9 +52,10 @@ struct WholeFile {
 };
 
 // Everything in `file`, or why not; a read that fails part way returns nothing of it. A regular
-// file is mapped rather than read: a long record read into fresh memory costs a page fault
-// every four kilobytes, more than all the rest of its reading. The program never changes a
-// record in place (it is replaced by rename), so the mapping holds the bytes as they were.
+// file is read into memory whose pages are all made at once: read into fresh memory page by
+// page, a long record costs a page fault every four kilobytes, more than all the rest of its
+// reading. It is read rather than mapped, so a record that another program cuts short meanwhile
+// is read as it then stands instead of ending this one with SIGBUS.
 WholeFile ReadWholeFile(const std::filesystem::path& file);
 
 // The file a name stands for: the name itself, or where its chain of symbolic links ends, which
