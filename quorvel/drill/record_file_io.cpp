@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +13,45 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace quorvel {
 namespace {
 
 // Years of daily runs take a few hundred kilobytes; anything far beyond is no record.
 constexpr std::size_t kMostBytes = 16 << 20;
+
+struct PagesRead {
+    bool whole = false;  // the file ended within the pages
+    int error = 0;       // why the read failed, 0 when it did not
+    FileBytes bytes;
+};
+
+// Reads a file of `expected` bytes into pages made for it all at once, with one byte to spare
+// that tells a file grown meanwhile, which is then not whole. A file cut short is read as far
+// as it now goes.
+PagesRead ReadIntoMadePages(int fd, std::size_t expected) {
+    const std::size_t size = expected + 1;
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) return {};
+    char* const at = static_cast<char*>(memory);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, at + used, size - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::munmap(memory, size);
+            return {false, error, {}};
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    FileBytes bytes(memory, size, used);
+    if (used == size) return {};
+    return {true, 0, std::move(bytes)};
+}
 
 // Linux follows no more links than this in one path either.
 constexpr int kMostLinks = 40;
@@ -80,6 +114,30 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+FileBytes::FileBytes(const void* mapped, std::size_t size, std::size_t used)
+    : mapped_(mapped), size_(size), used_(used) {}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      used_(std::exchange(other.used_, 0)),
+      read_(std::move(other.read_)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        FileBytes gone(std::move(*this));
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        used_ = std::exchange(other.used_, 0);
+        read_ = std::move(other.read_);
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(const_cast<void*>(mapped_), size_);
+}
+
 WholeFile ReadWholeFile(const std::filesystem::path& file) {
     WholeFile whole;
     const Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -87,15 +145,29 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
         if (errno == ENOENT) return whole;
         return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
     }
-    // Read in one go where the size is known; the loop still takes a file that grows meanwhile.
     struct stat status {};
-    const std::size_t expected =
-        ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    const bool regular = ::fstat(in.fd, &status) == 0 && S_ISREG(status.st_mode);
+    const std::size_t expected = regular ? static_cast<std::size_t>(status.st_size) : 0;
+    if (expected > 0 && expected <= kMostBytes) {
+        PagesRead pages = ReadIntoMadePages(in.fd, expected);
+        if (pages.error != 0) return {WholeFile::State::Unreadable, {}, Failure(file, pages.error)};
+        if (pages.whole) {
+            whole.bytes = std::move(pages.bytes);
+            whole.state = WholeFile::State::Read;
+            return whole;
+        }
+        // It grew meanwhile, or no pages could be made: read from the start as any file is.
+        if (::lseek(in.fd, 0, SEEK_SET) != 0) {
+            return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
+        }
+    }
+    // Read in one go where the size is known; the loop still takes a file that grows meanwhile.
+    std::string bytes;
     std::size_t size = 0;
-    whole.bytes.resize(std::min(expected, kMostBytes + 1) + 1);
+    bytes.resize(std::min(expected, kMostBytes + 1) + 1);
     for (;;) {
-        if (size == whole.bytes.size()) whole.bytes.resize(size * 2);
-        const ssize_t got = ::read(in.fd, whole.bytes.data() + size, whole.bytes.size() - size);
+        if (size == bytes.size()) bytes.resize(size * 2);
+        const ssize_t got = ::read(in.fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return {WholeFile::State::Unreadable, {}, Failure(file, errno)};
         if (got == 0) break;
@@ -104,7 +176,8 @@ WholeFile ReadWholeFile(const std::filesystem::path& file) {
             return {WholeFile::State::Unreadable, {}, {file.string(), "too large for a record"}};
         }
     }
-    whole.bytes.resize(size);
+    bytes.resize(size);
+    whole.bytes = FileBytes(std::move(bytes));
     whole.state = WholeFile::State::Read;
     return whole;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -20,14 +22,40 @@ struct FileProblem {
     std::string Line() const { return path.empty() ? reason : path + ": " + reason; }
 };
 
+// The bytes of a file held in memory: read into pages mapped for them, or into a string.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string read) : read_(std::move(read)) {}
+    // Takes over `mapped`, `size` bytes long, of which the first `used` hold the file.
+    FileBytes(const void* mapped, std::size_t size, std::size_t used);
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+
+    std::string_view View() const {
+        return mapped_ ? std::string_view(static_cast<const char*>(mapped_), used_) : read_;
+    }
+
+private:
+    const void* mapped_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t used_ = 0;
+    std::string read_;
+};
+
 struct WholeFile {
     enum class State { Missing, Read, Unreadable };
     State state = State::Missing;
-    std::string bytes;    // all of them, only when Read
+    FileBytes bytes;      // all of them, only when Read
     FileProblem problem;  // why, when Unreadable
 };
 
-// Everything in `file`, or why not; a read that fails part way returns nothing of it.
+// Everything in `file`, or why not; a read that fails part way returns nothing of it. A regular
+// file is read into memory whose pages are all made at once: read into fresh memory page by
+// page, a long record costs a page fault every four kilobytes, more than all the rest of its
+// reading. It is read rather than mapped, so a record that another program cuts short meanwhile
+// is read as it then stands instead of ending this one with SIGBUS.
 WholeFile ReadWholeFile(const std::filesystem::path& file);
 
 // The file a name stands for: the name itself, or where its chain of symbolic links ends, which

@@ -36,10 +36,15 @@ FileProblem PutAside(const std::filesystem::path& file, const std::string& date,
     return problem;
 }
 
-std::string RecordOf(const std::vector<FinishedRun>& runs) {
-    std::string text(kRunRecordHeader);
-    for (const FinishedRun& run : runs) text += RunRecordLine(run);
-    return text;
+// The band's progress with `run` added after the runs of `earlier`, which holds one run fewer
+// than the result window shows.
+BandProgress ProgressWith(BandSummary& earlier, const FinishedRun& run) {
+    BandProgress progress;
+    progress.newBest = !earlier.bestSeconds || run.seconds < *earlier.bestSeconds;
+    progress.bestSeconds = std::min(earlier.bestSeconds.value_or(run.seconds), run.seconds);
+    progress.lastRuns = std::move(earlier.lastOfBand);
+    progress.lastRuns.push_back(run);
+    return progress;
 }
 
 void Note(RecordedRuns& recorded, const FileProblem& problem) {
@@ -64,10 +69,12 @@ FileRunBook::FileRunBook(std::filesystem::path file, std::function<std::string()
     : file_(std::move(file)), now_(std::move(now)) {}
 
 RecordedRuns FileRunBook::Record(const RunResult& result) {
-    FinishedRun run{now_(), result.band, result.seconds, result.missed, result.missedProducts};
+    const FinishedRun run{now_(), result.band, result.seconds, result.missed,
+                          result.missedProducts};
     RecordedRuns recorded;
+    BandSummary none;
     if (file_.empty()) {
-        recorded.runs = {run};
+        recorded.band = ProgressWith(none, run);
         Note(recorded, {{}, "there is no folder to keep the record in"});
         return recorded;
     }
@@ -76,24 +83,20 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
     // A record kept elsewhere through a link is replaced where it is, and the link stays.
     const LinkEnd end = FollowLinks(file_);
     if (end.problem.Failed()) {
-        recorded.runs = {run};
+        recorded.band = ProgressWith(none, run);
         Note(recorded, end.problem);
         return recorded;
     }
     const std::filesystem::path& file = end.file;
     const FolderLock lock(FolderOf(file));
 
+    // Every line is checked, but of the runs only the band's last few are made.
     const WholeFile whole = ReadWholeFile(file);
-    ReadRecord read =
-        whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes) : ReadRecord{};
+    BandSummary read = whole.state == WholeFile::State::Read
+                           ? SummariseRunRecord(whole.bytes.View(), run.band, kRecentRunsOfBand - 1)
+                           : BandSummary{};
+    recorded.band = ProgressWith(read, run);
     const std::string date = run.when.substr(0, 10);
-    // An older header gains the products' column; its lines have nothing in it and read so.
-    const bool addColumn = read.headed && std::find(read.columns.begin(), read.columns.end(),
-                                                    kMissedProductsColumn) == read.columns.end();
-    if (addColumn) read.columns.emplace_back(kMissedProductsColumn);
-    std::string line = read.headed ? RunRecordLine(run, read.columns, read.lineEnd) : "";
-    recorded.runs = std::move(read.runs);
-    recorded.runs.push_back(std::move(run));
 
     if (whole.state == WholeFile::State::Unreadable || read.damagedLines > 0) {
         const FileProblem aside = PutAside(file, date, recorded.setAside);
@@ -101,14 +104,20 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
             Note(recorded, aside);
             return recorded;
         }
-        Note(recorded, ReplaceWholeFile(file, {RecordOf(recorded.runs)}));
+        Note(recorded,
+             ReplaceWholeFile(file, {ReadableRunRecord(whole.bytes.View()), RunRecordLine(run)}));
     } else if (!read.headed) {  // missing, empty, or blank lines only
-        Note(recorded, ReplaceWholeFile(file, {RecordOf(recorded.runs)}));
+        Note(recorded, ReplaceWholeFile(file, {kRunRecordHeader, RunRecordLine(run)}));
     } else {
         // The record as it stands, byte for byte, so columns of a later version stay; the new
-        // line in the header's column order and with its line ends.
+        // line in the header's column order and with its line ends. An older header gains the
+        // products' column; its lines have nothing in it and read so.
+        const bool addColumn = std::find(read.columns.begin(), read.columns.end(),
+                                         kMissedProductsColumn) == read.columns.end();
+        if (addColumn) read.columns.emplace_back(kMissedProductsColumn);
+        const std::string line = RunRecordLine(run, read.columns, read.lineEnd);
         // Views all: a conditional mixing texts and a string would make a temporary string.
-        const std::string_view bytes = whole.bytes;
+        const std::string_view bytes = whole.bytes.View();
         const std::size_t split = addColumn ? read.headerEnd : bytes.size();
         const std::string_view added = addColumn ? std::string_view(",") : std::string_view();
         const std::string_view column = addColumn ? kMissedProductsColumn : std::string_view();
@@ -123,12 +132,23 @@ RecordedRuns FileRunBook::Record(const RunResult& result) {
 }
 
 std::vector<FinishedRun> FileRunBook::Runs() const {
+    const WholeFile whole = ReadKept();
+    return whole.state == WholeFile::State::Read ? ReadRunRecord(whole.bytes.View()).runs
+                                                 : std::vector<FinishedRun>{};
+}
+
+std::vector<FinishedRun> FileRunBook::RecentRuns(int band, std::size_t count) const {
+    const WholeFile whole = ReadKept();
+    return whole.state == WholeFile::State::Read
+               ? SummariseRunRecord(whole.bytes.View(), band, count).lastOfBand
+               : std::vector<FinishedRun>{};
+}
+
+WholeFile FileRunBook::ReadKept() const {
     if (file_.empty()) return {};
     const LinkEnd end = FollowLinks(file_);
     if (end.problem.Failed()) return {};
-    const WholeFile whole = ReadWholeFile(end.file);
-    if (whole.state != WholeFile::State::Read) return {};
-    return ReadRunRecord(whole.bytes).runs;
+    return ReadWholeFile(end.file);
 }
 
 }  // namespace quorvel

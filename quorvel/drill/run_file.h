@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "record_file_io.h"
 #include "run_book.h"
 
 namespace quorvel {
@@ -27,8 +28,12 @@ public:
 
     RecordedRuns Record(const RunResult& result) override;
     std::vector<FinishedRun> Runs() const override;
+    std::vector<FinishedRun> RecentRuns(int band, std::size_t count) const override;
 
 private:
+    // The record as it stands, through its links; missing when there is none to read.
+    WholeFile ReadKept() const;
+
     std::filesystem::path file_;
     std::function<std::string()> now_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -49,12 +50,37 @@ public:
 
     bool AtEnd() const { return at_ >= text_.size(); }
 
-    // Where the last record read ends in the text, before its line end.
+    // Where the last record read begins in the text, and where it ends, before its line end.
+    std::size_t LastStart() const { return lastStart_; }
     std::size_t LastEnd() const { return lastEnd_; }
 
     // The next record's fields; false when they could not be read as CSV. `crlf` tells that
     // its line ended with a carriage return, which is no part of the last field.
     bool Next(Fields& fields, bool& crlf) {
+        lastStart_ = at_;
+        fields.clear();
+        // A plain line is split in one look at each byte, as a long record is mostly such
+        // lines; a quote sends the line to the reader of quoted fields.
+        const char* const text = text_.data();
+        std::size_t at = at_, field = at_;
+        for (; at < text_.size() && text[at] != '\n'; ++at) {
+            if (text[at] == ',') {
+                fields.emplace_back(text + field, at - field);
+                field = at + 1;
+            } else if (text[at] == '"') {
+                fields.clear();
+                return NextQuoted(fields, crlf);
+            }
+        }
+        crlf = at > at_ && text[at - 1] == '\r';
+        lastEnd_ = crlf ? at - 1 : at;
+        fields.emplace_back(text + field, lastEnd_ - field);
+        at_ = at + 1;
+        return true;
+    }
+
+private:
+    bool NextQuoted(Fields& fields, bool& crlf) {
         const char* start = text_.data() + at_;
         const void* newline = std::memchr(start, '\n', text_.size() - at_);
         std::string_view line(
@@ -63,22 +89,7 @@ public:
         crlf = !line.empty() && line.back() == '\r';
         if (crlf) line.remove_suffix(1);
         lastEnd_ = static_cast<std::size_t>(line.data() - text_.data()) + line.size();
-        fields.clear();
-        if (line.find('"') == std::string_view::npos) {
-            SplitPlain(line, fields);
-            return true;
-        }
         return SplitQuoted(line, fields);
-    }
-
-private:
-    static void SplitPlain(std::string_view line, Fields& fields) {
-        for (;;) {
-            const std::size_t comma = line.find(',');
-            fields.push_back(line.substr(0, comma));
-            if (comma == std::string_view::npos) return;
-            line.remove_prefix(comma + 1);
-        }
     }
 
     // Quotes open a field or are not CSV: "..." with "" for a quote, then a comma or the end.
@@ -130,6 +141,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t lastStart_ = 0;
     std::size_t lastEnd_ = 0;
     std::deque<std::string> unquoted_;  // stays put while it grows, so views into it hold
 };
@@ -211,40 +223,44 @@ std::size_t LastRequired(const Columns& columns) {
 // Far above anything a run can reach, low enough that no sum of them overflows.
 constexpr int kMostCount = 1'000'000;
 
-// A factor as the record writes it: decimal digits, at most nine, from 1 to `band`; 0 when the
-// text is none.
-int Factor(std::string_view text, int band) {
-    if (text.empty() || text.size() > 9) return 0;
+// A factor as the record writes it, read from `text` at `at` up to `end`: decimal digits, at
+// most nine, from 1 to `band`; 0 when the text is none. `at` is left where the digits end.
+int FactorAt(std::string_view text, std::size_t& at, char end, int band) {
+    const std::size_t first = at;
     int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + (c - '0');
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        if (at - first < 9) value = value * 10 + (text[at] - '0');
     }
-    return value <= band ? value : 0;
+    const bool ended = at == text.size() ? end == ' ' : text[at] == end;
+    return ended && at > first && at - first <= 9 && value <= band ? value : 0;
 }
 
 // "7x8 6x9": products written as the record writes them, each factor from 1 to `band`, one
-// blank between two. Empty text is no products; anything else is none.
-std::optional<std::vector<Question>> ReadProducts(std::string_view text, int band) {
-    std::vector<Question> products;
-    if (text.empty()) return products;
-    // One allocation a run: a long record holds many runs with products.
-    products.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
-    for (;;) {
-        const std::size_t blank = text.find(' ');
-        const std::string_view product = text.substr(0, blank);
-        const std::size_t times = product.find('x');
-        if (times == std::string_view::npos) return std::nullopt;
-        const int first = Factor(product.substr(0, times), band);
-        const int second = Factor(product.substr(times + 1), band);
-        if (first == 0 || second == 0) return std::nullopt;
-        products.push_back({first, second});
-        if (blank == std::string_view::npos) return products;
-        text.remove_prefix(blank + 1);
+// blank between two, each given to `each` in turn. Empty text is no products; anything else is
+// none, and false. Read in one look at each byte: every run of a long record has them checked.
+template <typename Each>
+bool EachProduct(std::string_view text, int band, Each each) {
+    if (text.empty()) return true;
+    for (std::size_t at = 0;;) {
+        const int first = FactorAt(text, at, 'x', band);
+        if (first == 0) return false;
+        ++at;
+        const int second = FactorAt(text, at, ' ', band);
+        if (second == 0) return false;
+        each(Question{first, second});
+        if (at == text.size()) return true;
+        ++at;
     }
 }
 
-std::optional<FinishedRun> ReadRun(const Fields& fields, const Columns& columns) {
+// A run's values as a line holds them, checked; the texts are views into the line's fields.
+struct RunValues {
+    std::string_view when;
+    int band = 0, seconds = 0, missed = 0;
+    std::string_view products;
+};
+
+std::optional<RunValues> CheckRun(const Fields& fields, const Columns& columns) {
     if (fields.size() <= LastRequired(columns) || !IsLocalDateTime(fields[columns[kWhen]])) {
         return std::nullopt;
     }
@@ -253,12 +269,94 @@ std::optional<FinishedRun> ReadRun(const Fields& fields, const Columns& columns)
     const auto missed = WholeNumber(fields[columns[kMissed]], kMostCount);
     if (!band || *band == 0 || !seconds || !missed) return std::nullopt;
     // A line written before the products were kept ends before their column.
-    const std::string_view productsText =
+    const std::string_view products =
         columns[kProducts] < fields.size() ? fields[columns[kProducts]] : std::string_view();
-    auto products = ReadProducts(productsText, *band);
-    if (!products) return std::nullopt;
-    return FinishedRun{std::string(fields[columns[kWhen]]), *band, *seconds, *missed,
-                       std::move(*products)};
+    if (!EachProduct(products, *band, [](Question) {})) return std::nullopt;
+    return RunValues{fields[columns[kWhen]], *band, *seconds, *missed, products};
+}
+
+FinishedRun RunOf(const RunValues& values) {
+    FinishedRun run{std::string(values.when), values.band, values.seconds, values.missed};
+    if (!values.products.empty()) {
+        run.missedProducts.reserve(static_cast<std::size_t>(std::count(
+                                       values.products.begin(), values.products.end(), ' ')) +
+                                   1);
+    }
+    EachProduct(values.products, values.band,
+                [&run](Question product) { run.missedProducts.push_back(product); });
+    return run;
+}
+
+// Walks the lines of a record: finds its header, counts its damaged lines into `shape`, and gives
+// each run that can be read to `onRun` with where its line begins in `text`. Gives back where the
+// header puts this version's columns, none without a header.
+template <typename OnRun>
+std::optional<Columns> WalkRecord(std::string_view text, RecordShape& shape, OnRun onRun) {
+    CsvRecords records(text);
+    std::optional<Columns> columns;
+    bool headerSeen = false;
+    Fields fields;
+    while (!records.AtEnd()) {
+        bool crlf = false;
+        const bool damaged = !records.Next(fields, crlf);
+        if (!damaged && IsBlank(fields)) continue;
+        if (!headerSeen) {
+            headerSeen = true;
+            if (!damaged) columns = FindColumns(fields);
+            shape.headed = columns.has_value();
+            if (!columns) {
+                ++shape.damagedLines;
+                continue;
+            }
+            shape.columns.assign(fields.begin(), fields.end());
+            shape.headerEnd = records.LastEnd();
+            if (crlf) shape.lineEnd = "\r\n";
+            continue;
+        }
+        const std::optional<RunValues> run =
+            damaged || !columns ? std::nullopt : CheckRun(fields, *columns);
+        if (run) {
+            onRun(*run, records.LastStart());
+        } else {
+            ++shape.damagedLines;
+        }
+    }
+    return columns;
+}
+
+// The run on the line that begins at `start`, a line WalkRecord found readable.
+FinishedRun RunAt(std::string_view text, std::size_t start, const Columns& columns) {
+    CsvRecords line(text.substr(start));
+    Fields fields;
+    bool crlf = false;
+    line.Next(fields, crlf);
+    return RunOf(CheckRun(fields, columns).value());
+}
+
+void AppendNumber(std::string& text, int value) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    text.append(digits, end);
+}
+
+// The line RunRecordLine writes for the run, without making the run: its texts need no quotes.
+void AppendRunLine(std::string& text, const RunValues& run) {
+    text.append(run.when).append(1, ',');
+    AppendNumber(text, run.band);
+    text += ',';
+    AppendNumber(text, run.seconds);
+    text += ',';
+    AppendNumber(text, run.missed);
+    text += ',';
+    bool first = true;
+    EachProduct(run.products, run.band, [&](Question product) {
+        if (!first) text += ' ';
+        first = false;
+        AppendNumber(text, product.a);
+        text += 'x';
+        AppendNumber(text, product.b);
+    });
+    text += '\n';
 }
 
 // A field as CSV: quoted, its quotes doubled, when it holds a separator, a quote or a line end.
@@ -313,36 +411,35 @@ std::string RunRecordLine(const FinishedRun& run, const std::vector<std::string>
 ReadRecord ReadRunRecord(std::string_view text) {
     ReadRecord read;
     read.runs.reserve(RunsAtMost(text));
-    CsvRecords records(text);
-    std::optional<Columns> columns;
-    bool headerSeen = false;
-    Fields fields;
-    while (!records.AtEnd()) {
-        bool crlf = false;
-        const bool damaged = !records.Next(fields, crlf);
-        if (!damaged && IsBlank(fields)) continue;
-        if (!headerSeen) {
-            headerSeen = true;
-            if (!damaged) columns = FindColumns(fields);
-            read.headed = columns.has_value();
-            if (!columns) {
-                ++read.damagedLines;
-                continue;
-            }
-            read.columns.assign(fields.begin(), fields.end());
-            read.headerEnd = records.LastEnd();
-            if (crlf) read.lineEnd = "\r\n";
-            continue;
-        }
-        std::optional<FinishedRun> run =
-            damaged || !columns ? std::nullopt : ReadRun(fields, *columns);
-        if (run) {
-            read.runs.push_back(std::move(*run));
-        } else {
-            ++read.damagedLines;
-        }
-    }
+    WalkRecord(text, read,
+               [&read](const RunValues& run, std::size_t) { read.runs.push_back(RunOf(run)); });
     return read;
+}
+
+BandSummary SummariseRunRecord(std::string_view text, int band, std::size_t count) {
+    BandSummary summary;
+    // Where the band's last `count` lines begin, in turns: the runs are made only at the end.
+    std::vector<std::size_t> starts(count);
+    std::size_t seen = 0;
+    const std::optional<Columns> columns =
+        WalkRecord(text, summary, [&](const RunValues& run, std::size_t start) {
+            if (run.band != band) return;
+            summary.bestSeconds = std::min(summary.bestSeconds.value_or(run.seconds), run.seconds);
+            if (count > 0) starts[seen % count] = start;
+            ++seen;
+        });
+    for (std::size_t i = seen - std::min(seen, count); i < seen; ++i) {
+        summary.lastOfBand.push_back(RunAt(text, starts[i % count], *columns));
+    }
+    return summary;
+}
+
+std::string ReadableRunRecord(std::string_view text) {
+    std::string record(kRunRecordHeader);
+    RecordShape shape;
+    WalkRecord(text, shape,
+               [&record](const RunValues& run, std::size_t) { AppendRunLine(record, run); });
+    return record;
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,11 @@ std::string RunRecordLine(const FinishedRun& run);
 std::string RunRecordLine(const FinishedRun& run, const std::vector<std::string>& columns,
                           std::string_view lineEnd);
 
-// What could be read from a record. A damaged line (too few fields, a value that is no number,
-// a date that is no date, products not written as "7x8 6x9" with factors from 1 to the band's
-// top) is skipped and counted; so is every line under a missing header.
-struct ReadRecord {
-    std::vector<FinishedRun> runs;  // in the order stored
+// The shape of a record: its header, and how many of its lines are damaged. A damaged line (too
+// few fields, a value that is no number, a date that is no date, products not written as
+// "7x8 6x9" with factors from 1 to the band's top) is skipped and counted; so is every line
+// under a missing header.
+struct RecordShape {
     int damagedLines = 0;
     bool headed = false;               // a header naming the four first columns was found
     std::vector<std::string> columns;  // the header's column names in its order, when headed
@@ -54,6 +55,24 @@ struct ReadRecord {
     std::size_t headerEnd = 0;         // where the header's text ends, before its line end
 };
 
+// What could be read from a record: every run it holds.
+struct ReadRecord : RecordShape {
+    std::vector<FinishedRun> runs;  // in the order stored
+};
+
 ReadRecord ReadRunRecord(std::string_view text);
+
+// What a new run of one band needs of a record, found by checking every line as ReadRunRecord
+// does while keeping no run but the band's last few: a long record holds a hundred thousand.
+struct BandSummary : RecordShape {
+    std::optional<int> bestSeconds;       // the band's shortest time, none without runs
+    std::vector<FinishedRun> lastOfBand;  // the band's last runs, at most the count asked for
+};
+
+BandSummary SummariseRunRecord(std::string_view text, int band, std::size_t count);
+
+// The record as this version writes it anew: its own header, then each run of `text` that can be
+// read, as RunRecordLine writes it. Damaged lines and columns of a later version are left out.
+std::string ReadableRunRecord(std::string_view text);
 
 }  // namespace quorvel

@@ -23,6 +23,11 @@
 namespace quorvel {
 namespace {
 
+// A recorded run gives back as many of its band's last runs as the chart and the practice set
+// look at.
+static_assert(static_cast<std::size_t>(kChartSlots) <= kRecentRunsOfBand);
+static_assert(kPracticeRecentRuns <= kRecentRunsOfBand);
+
 // The message grows about this point as it widens, so that it stays over the window's middle.
 constexpr int kMessageCentreTwips = 2760;
 constexpr int kMessageTopTwips = 240;
@@ -74,10 +79,10 @@ frmTimeEnd::frmTimeEnd(DrillState& state, const TimeOfDayClock& clock, MessageBo
     if (runs && state_.finished) {
         recorded = Record(*runs);
     } else if (runs) {
-        earlier = runs->Runs();
+        earlier = runs->RecentRuns(state_.intTopFactor, kPracticeRecentRuns);
     }
-    practiceSet_ = PracticeSet(state_.missed.Questions(), recorded ? recorded->runs : earlier,
-                               state_.intTopFactor);
+    practiceSet_ = PracticeSet(state_.missed.Questions(),
+                               recorded ? recorded->band.lastRuns : earlier, state_.intTopFactor);
     ShowMissedProducts();
     ShowPractiseMore();
     ShowPractiseButton();
@@ -170,13 +175,13 @@ void frmTimeEnd::ShowProgress(const RecordedRuns& recorded) {
     ShowRecordNotice(recorded);
 
     // The run is compared as this run whether or not it could be kept.
-    BandProgress band = ProgressOfBand(recorded.runs, state_.intTopFactor, kChartSlots);
+    const BandProgress& band = recorded.band;
     const int best = band.bestSeconds.value_or(0);
     lblBest = Line("lblBest", BestLine(best, band.newBest), 12);
     PlaceBelow(lblBest, kBestGapTwips, lblBest->heightForWidth(lblBest->width()));
 
     runChart = new RunChart(this);
-    runChart->SetRuns(std::move(band.lastRuns), best);
+    runChart->SetRuns(LastRuns(band.lastRuns, kChartSlots), best);
     if (!recorded.problem.empty()) {
         runChart->setToolTip(runChart->toolTip() +
                              QStringLiteral("\nThis time could not be kept: ") +

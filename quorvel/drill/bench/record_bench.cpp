@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record's part of the result window's wait after a finished run: FileRunBook::Record (read,
-// parse, write the record whole and sync it), then the band's best time, its last ten and the
+// check, write the record whole and sync it), then the band's last ten for the chart and the
 // products to practise picked from what it gave back. A record of 100,000 runs (4 MB, up to six
 // products missed a run) against an empty record, timed in turns in the same run:
 // record_to_empty is their ratio, extra_ms the time the long record adds. In one program that
@@ -23,8 +23,8 @@ constexpr int kRuns = 100'000;
 void RecordAsTheWindowDoes(FileRunBook& book) {
     const std::vector<Question> missed{{7, 8}, {6, 9}, {12, 4}};
     const RecordedRuns recorded = book.Record({12, 192, 3, missed});
-    benchmark::DoNotOptimize(PracticeSet(missed, recorded.runs, 12));
-    benchmark::DoNotOptimize(ProgressOfBand(recorded.runs, 12, 10));
+    benchmark::DoNotOptimize(PracticeSet(missed, recorded.band.lastRuns, 12));
+    benchmark::DoNotOptimize(LastRuns(recorded.band.lastRuns, 10));
     if (!recorded.problem.empty()) throw std::runtime_error(recorded.problem);
 }
 

@@ -1,19 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader of the record of runs, as a damaged or foreign file would
-// be. Crashes, sanitizer reports, runs the reader accepts but could not have read, and runs that
-// do not read back as themselves once stored are faults.
+// be. Crashes, sanitizer reports, runs the reader accepts but could not have read, runs that do
+// not read back as themselves once stored, and a band's summary or a record written anew that
+// differ from what the whole read gives are faults.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "run_history.h"
 #include "run_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const quorvel::ReadRecord read = quorvel::ReadRunRecord(text);
     if (read.runs.size() + static_cast<std::size_t>(read.damagedLines) > size) std::abort();
+
+    // Recording a run checks every line as the whole read does but makes only the band's last
+    // runs: what it finds of any band, and the record it writes anew, are the whole read's.
+    std::vector<int> bands{5, 12};
+    for (const quorvel::FinishedRun& run : read.runs) {
+        if (bands.size() < 4 && std::find(bands.begin(), bands.end(), run.band) == bands.end()) {
+            bands.push_back(run.band);
+        }
+    }
+    for (const int band : bands) {
+        for (const std::size_t count : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
+            const quorvel::BandSummary summary = quorvel::SummariseRunRecord(text, band, count);
+            const std::vector<quorvel::FinishedRun> ofBand = quorvel::RunsOfBand(read.runs, band);
+            if (summary.damagedLines != read.damagedLines || summary.headed != read.headed ||
+                summary.columns != read.columns || summary.lineEnd != read.lineEnd ||
+                summary.headerEnd != read.headerEnd ||
+                summary.bestSeconds != quorvel::BestSeconds(ofBand) ||
+                summary.lastOfBand != quorvel::LastRuns(ofBand, count)) {
+                std::abort();
+            }
+        }
+    }
+    std::string anew(quorvel::kRunRecordHeader);
+    for (const quorvel::FinishedRun& run : read.runs) anew += quorvel::RunRecordLine(run);
+    if (quorvel::ReadableRunRecord(text) != anew) std::abort();
 
     // Stored the way the program stores them, the runs read back exactly and undamaged.
     std::string stored(quorvel::kRunRecordHeader);

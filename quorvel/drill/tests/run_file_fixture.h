@@ -103,13 +103,14 @@ protected:
     // What recording a run of band 5 in 90 seconds told, in a child process that `restrict`
     // has first held back (a user without rights, a file size limit).
     struct ChildRecording {
-        std::string count, reason, problem;  // runs given back, the reason, the whole problem
+        std::string count, reason,
+            problem;  // the band's runs given back, the reason, the whole problem
     };
     ChildRecording RecordInChild(const std::function<void()>& restrict) {
         const std::string report = InChild([this, & restrict] {
             restrict();
             const RecordedRuns recorded = Record(5, 90);
-            return std::to_string(recorded.runs.size()) + "\n" + recorded.reason + "\n" +
+            return std::to_string(recorded.band.lastRuns.size()) + "\n" + recorded.reason + "\n" +
                    recorded.problem;
         });
         std::istringstream lines(report);

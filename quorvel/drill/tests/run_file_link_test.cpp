@@ -89,7 +89,7 @@ TEST_F(LinkedRecordTest, ALinkIntoAMissingFolderKeepsNothingAndMakesNoFolder) {
     const RecordedRuns recorded = Record(5, 90);
     EXPECT_EQ(recorded.reason, "No such file or directory");
     EXPECT_EQ(recorded.problem, away.parent_path().string() + ": No such file or directory");
-    EXPECT_EQ(recorded.runs.size(), 1u);
+    EXPECT_EQ(recorded.band.lastRuns, (std::vector<FinishedRun>{{now_, 5, 90, 0}}));
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_FALSE(fs::exists(away.parent_path()));
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include "row_name.h"
 #include "run_file_fixture.h"
+#include "run_history.h"
+#include "run_record.h"
 
 namespace quorvel {
 namespace {
@@ -26,14 +29,15 @@ TEST_F(FileRunBookTest, TheFirstRunBeginsTheRecordTheNextAreAddedToIt) {
     EXPECT_EQ(first.problem, "");
     EXPECT_EQ(first.reason, "");
     EXPECT_EQ(first.setAside, "");
-    EXPECT_EQ(first.runs, (std::vector<FinishedRun>{{now_, 12, 192, 3}}));
+    EXPECT_EQ(first.band.lastRuns, (std::vector<FinishedRun>{{now_, 12, 192, 3}}));
+    EXPECT_EQ(first.band.bestSeconds, 192);
+    EXPECT_TRUE(first.band.newBest);
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3,\n");
 
     now_ = "2026-12-13T08:00:00";
     RecordedRuns second = Record(5, 61);
     EXPECT_EQ(second.problem, "");
-    EXPECT_EQ(second.runs,
-              (std::vector<FinishedRun>{{"2026-12-12T17:20:05", 12, 192, 3}, {now_, 5, 61, 0}}));
+    EXPECT_EQ(second.band.lastRuns, (std::vector<FinishedRun>{{now_, 5, 61, 0}}));
     EXPECT_EQ(Contents(file_),
               kHeader + "2026-12-12T17:20:05,12,192,3,\n2026-12-13T08:00:00,5,61,0,\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));  // no temporary file left
@@ -53,7 +57,9 @@ TEST_F(FileRunBookTest, ADamagedRecordIsPutAsideWholeAndANewOneBegunWithWhatCoul
     EXPECT_EQ(recorded.problem, "");
     EXPECT_EQ(recorded.reason, "");
     EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12.csv");
-    EXPECT_EQ(recorded.runs.size(), 3u);
+    EXPECT_EQ(recorded.band.lastRuns, (std::vector<FinishedRun>{{"2026-12-10T09:00:00", 5, 100, 1},
+                                                                {"2026-12-11T09:30:00", 5, 80, 0},
+                                                                {now_, 5, 90, 0}}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs-damaged-2026-12-12.csv", "runs.csv"}));
     EXPECT_EQ(Contents(file_.parent_path() / "runs-damaged-2026-12-12.csv"), damaged);
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-10T09:00:00,5,100,1,\n" +
@@ -79,7 +85,7 @@ TEST_F(FileRunBookTest, ARecordThatCannotBeReadIsPutAsideUntouched) {
     const RecordedRuns recorded = Record(5, 90);
     EXPECT_EQ(recorded.problem, "");
     EXPECT_EQ(recorded.setAside, "runs-damaged-2026-12-12.csv");
-    EXPECT_EQ(recorded.runs, (std::vector<FinishedRun>{{now_, 5, 90, 0}}));
+    EXPECT_EQ(recorded.band.lastRuns, (std::vector<FinishedRun>{{now_, 5, 90, 0}}));
     EXPECT_TRUE(fs::is_directory(file_.parent_path() / "runs-damaged-2026-12-12.csv" / "inside"));
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,5,90,0,\n");
 }
@@ -100,7 +106,10 @@ TEST_F(FileRunBookTest, AFullDiskLeavesTheOldRecordWholeAndTheChildStillGetsTheR
     EXPECT_EQ(recorded.problem, file_.string() + ": File too large");
     EXPECT_EQ(recorded.reason, "File too large");
     EXPECT_EQ(recorded.setAside, "");
-    EXPECT_EQ(recorded.runs.size(), 2u);
+    EXPECT_EQ(recorded.band.lastRuns,
+              (std::vector<FinishedRun>{{"2026-12-10T09:00:00", 5, 100, 1}, {now_, 5, 90, 0}}));
+    EXPECT_EQ(recorded.band.bestSeconds, 90);
+    EXPECT_TRUE(recorded.band.newBest);
     EXPECT_EQ(Contents(file_), before);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
@@ -110,7 +119,7 @@ TEST_F(FileRunBookTest, NoFolderToKeepItInStillGivesTheRun) {
     const RecordedRuns recorded = book.Record({5, 90, 2});
     EXPECT_FALSE(recorded.problem.empty());
     EXPECT_EQ(recorded.reason, recorded.problem);  // there is no path to name
-    EXPECT_EQ(recorded.runs, (std::vector<FinishedRun>{{now_, 5, 90, 2}}));
+    EXPECT_EQ(recorded.band.lastRuns, (std::vector<FinishedRun>{{now_, 5, 90, 2}}));
 }
 
 // A read-only folder stops only an unprivileged user, so the record is made in a child process
@@ -176,9 +185,12 @@ TEST_P(LaterHeaderTest, NewRunsAreWrittenInTheHeadersOrderAndTheRecordStaysWhole
     const RecordedRuns second = Record(12, 300, 2, {{7, 8}, {6, 9}});
     EXPECT_EQ(second.problem, "");
     EXPECT_EQ(second.setAside, "");
-    EXPECT_EQ(second.runs.size(), first.runs.size() + 1);
-    EXPECT_EQ(second.runs.end()[-2], (FinishedRun{"2026-12-12T17:20:05", 5, 90, 0}));
-    EXPECT_EQ(second.runs.back(), (FinishedRun{now_, 12, 300, 2, {{7, 8}, {6, 9}}}));
+    // Each band's runs read back as the whole record reads them, the new run last.
+    const std::vector<FinishedRun> all = FileRunBook(file_).Runs();
+    EXPECT_EQ(first.band.lastRuns, LastRuns(RunsOfBand(all, 5), kRecentRunsOfBand));
+    EXPECT_EQ(first.band.lastRuns.back(), (FinishedRun{"2026-12-12T17:20:05", 5, 90, 0}));
+    EXPECT_EQ(second.band.lastRuns, LastRuns(RunsOfBand(all, 12), kRecentRunsOfBand));
+    EXPECT_EQ(second.band.lastRuns.back(), (FinishedRun{now_, 12, 300, 2, {{7, 8}, {6, 9}}}));
     EXPECT_EQ(Contents(file_), row.upgraded + row.first + row.second);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
 }
@@ -223,12 +235,112 @@ INSTANTIATE_TEST_SUITE_P(
             "\n2026-12-12T17:20:05,5,90,0,\n", "2026-12-13T04:17:01,12,300,2,7x8 6x9\n"}),
     NamedBy<&LaterHeaderCase::name>());
 
+// What recording a run wrote before it made only the band's last runs: every run of the record
+// read (ReadRunRecord, which Runs still gives), the record written anew from them when damaged
+// or without a header, else its bytes as they were, an older header gaining the products'
+// column, the new line added under the header in its order and with its line end.
+std::string WrittenFromEveryRun(const std::string& before, const FinishedRun& run) {
+    ReadRecord read = ReadRunRecord(before);
+    if (read.damagedLines > 0 || !read.headed) {
+        std::string text(kRunRecordHeader);
+        for (const FinishedRun& kept : read.runs) text += RunRecordLine(kept);
+        return text + RunRecordLine(run);
+    }
+    std::string text = before;
+    if (std::find(read.columns.begin(), read.columns.end(), kMissedProductsColumn) ==
+        read.columns.end()) {
+        read.columns.emplace_back(kMissedProductsColumn);
+        text.insert(read.headerEnd, "," + std::string(kMissedProductsColumn));
+    }
+    if (text.back() == '\r') {
+        text += '\n';
+    } else if (text.back() != '\n') {
+        text += read.lineEnd;
+    }
+    return text + RunRecordLine(run, read.columns, read.lineEnd);
+}
+
+struct WrittenCase {
+    std::string name;
+    std::string before;  // the record as it was
+    int band;            // of the run recorded
+};
+
+class RecordWrittenTest : public FileRunBookTest,
+                          public ::testing::WithParamInterface<WrittenCase> {};
+
+TEST_P(RecordWrittenTest, IsByteForByteWhatRecordingFromEveryRunWrote) {
+    const WrittenCase& row = GetParam();
+    Write(file_, row.before);
+    const std::vector<FinishedRun> earlier = ReadRunRecord(row.before).runs;
+    const FinishedRun run{now_, row.band, 95, 2, {{4, 5}, {2, 3}}};
+    const RecordedRuns recorded = Record(run.band, run.seconds, run.missed, run.missedProducts);
+
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(Contents(file_), WrittenFromEveryRun(row.before, run));
+    const bool damaged = ReadRunRecord(row.before).damagedLines > 0;
+    EXPECT_EQ(recorded.setAside, damaged ? "runs-damaged-2026-12-12.csv" : "");
+    if (damaged) {
+        EXPECT_EQ(Contents(file_.parent_path() / recorded.setAside), row.before);
+    }
+
+    std::vector<FinishedRun> known = earlier;
+    known.push_back(run);
+    const BandProgress progress = ProgressOfBand(known, run.band, kRecentRunsOfBand);
+    EXPECT_EQ(recorded.band.bestSeconds, progress.bestSeconds);
+    EXPECT_EQ(recorded.band.newBest, progress.newBest);
+    EXPECT_EQ(recorded.band.lastRuns, progress.lastRuns);
+    EXPECT_EQ(FileRunBook(file_).RecentRuns(run.band, 4), LastRuns(progress.lastRuns, 4));
+}
+
+// Twelve runs of band 5 and six of band 12 in turns, in this version's header, and the same
+// record as an older version wrote it, with CRLF line ends and no end after its last line.
+std::string EighteenRuns(bool older) {
+    std::string text = older ? "when,band,seconds,missed\r\n" : std::string(kRunRecordHeader);
+    for (int i = 0; i < 18; ++i) {
+        text += "2026-12-" + std::to_string(10 + i % 3) + "T09:00:00," + (i % 3 == 2 ? "12" : "5") +
+                "," + std::to_string(90 + i * 13 % 40) + ",1" + (older ? "" : ",2x3") +
+                (older ? (i < 17 ? "\r\n" : "") : "\n");
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordWrittenTest,
+    ::testing::Values(
+        WrittenCase{"none", "", 5}, WrittenCase{"blank lines only", "\n \r\n", 12},
+        WrittenCase{"this version's header alone", std::string(kRunRecordHeader), 5},
+        WrittenCase{"many runs, the band's best among them", EighteenRuns(false), 5},
+        WrittenCase{"many runs, no new best", EighteenRuns(false), 12},
+        WrittenCase{"an older header, CRLF, no end of line after the last", EighteenRuns(true), 5},
+        WrittenCase{"a bare carriage return after the last line",
+                    "when,band,seconds,missed\n2026-12-10T09:00:00,5,100,1\r", 5},
+        WrittenCase{"moved columns and a later version's, quoted",
+                    "seconds,\"when\",device,missed,band,missed_products\n"
+                    "100,2026-12-08T09:00:00,\"tab, \"\"let\"\"\",1,5,\"4x5\"\n"
+                    "80,\"2026-12-09T09:00:00\",,0,05,\n",
+                    5},
+        WrittenCase{"damaged lines among good ones of a later version's header",
+                    "seconds,when,device,missed,band\r\n"
+                    "100,2026-12-08T09:00:00,tablet,1,5\r\n"
+                    "x,2026-12-08T09:00:00,tablet,1,5\r\n"
+                    "95,2026-12-09T09:00:00,,-0,005\r\n"
+                    "\"90,2026-12-09T09:00:00,,0,5\r\n",
+                    5},
+        WrittenCase{"damaged products and a damaged last line unended",
+                    std::string(kRunRecordHeader) + "2026-12-10T09:00:00,5,100,1,07x3\n" +
+                        "2026-12-10T09:00:00,5,100,1,7x3\n" + "2026-12-10T09:00:00,12,10",
+                    12},
+        WrittenCase{"no header", "2026-12-10T09:00:00,5,100,1\n", 5},
+        WrittenCase{"not text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 5}),
+    NamedBy<&WrittenCase::name>());
+
 TEST_F(FileRunBookTest, TheProductsMissedAreKeptInTheOrderAsked) {
     const RecordedRuns recorded = Record(12, 192, 3, {{7, 8}, {6, 9}, {12, 4}});
     EXPECT_EQ(recorded.problem, "");
     EXPECT_EQ(Contents(file_), kHeader + "2026-12-12T17:20:05,12,192,3,7x8 6x9 12x4\n");
     FileRunBook book(file_);
-    EXPECT_EQ(book.Runs(), recorded.runs);
+    EXPECT_EQ(book.Runs(), recorded.band.lastRuns);
     EXPECT_EQ(book.Runs().back().missedProducts, (std::vector<Question>{{7, 8}, {6, 9}, {12, 4}}));
 }
 
@@ -240,6 +352,8 @@ TEST_F(FileRunBookTest, TheRunsAreReadWithoutWritingAnything) {
     const std::string damaged = "when,band,seconds,missed\n2026-12-10T09:00:00,5,100,1\ngarbage\n";
     Write(file_, damaged);
     EXPECT_EQ(book.Runs(), (std::vector<FinishedRun>{{"2026-12-10T09:00:00", 5, 100, 1}}));
+    EXPECT_EQ(book.RecentRuns(5, 10), book.Runs());
+    EXPECT_TRUE(book.RecentRuns(12, 10).empty());
     EXPECT_EQ(Contents(file_), damaged);
     EXPECT_EQ(Names(), (std::vector<std::string>{"runs.csv"}));
     EXPECT_TRUE(FileRunBook(fs::path()).Runs().empty());

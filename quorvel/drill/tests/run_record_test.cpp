@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "row_name.h"
+#include "run_history.h"
 #include "run_printing.h"
 
 namespace quorvel {
@@ -106,6 +108,54 @@ TEST_P(ReadRunRecordTest, KeepsEveryRunItCanReadAndCountsTheRest) {
     EXPECT_EQ(read.damagedLines, row.damagedLines);
     EXPECT_EQ(read.headed, row.headed);
 }
+
+// Recording a run checks the record as ReadRunRecord does but makes only the band's last runs;
+// what it finds, and the record it writes anew, are those of the whole read, for any band.
+TEST_P(ReadRunRecordTest, TheBandsSummaryAndTheRecordWrittenAnewAreThoseOfTheWholeRead) {
+    const RecordCase& row = GetParam();
+    const ReadRecord whole = ReadRunRecord(row.text);
+    for (const int band : {5, 10, 12}) {
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+            SCOPED_TRACE("band " + std::to_string(band) + ", count " + std::to_string(count));
+            const BandSummary summary = SummariseRunRecord(row.text, band, count);
+            EXPECT_EQ(summary.damagedLines, whole.damagedLines);
+            EXPECT_EQ(summary.headed, whole.headed);
+            EXPECT_EQ(summary.columns, whole.columns);
+            EXPECT_EQ(summary.lineEnd, whole.lineEnd);
+            EXPECT_EQ(summary.headerEnd, whole.headerEnd);
+            const std::vector<FinishedRun> ofBand = RunsOfBand(whole.runs, band);
+            EXPECT_EQ(summary.bestSeconds, BestSeconds(ofBand));
+            EXPECT_EQ(summary.lastOfBand, LastRuns(ofBand, count));
+        }
+    }
+    std::string anew(kRunRecordHeader);
+    for (const FinishedRun& run : whole.runs) anew += RunRecordLine(run);
+    EXPECT_EQ(ReadableRunRecord(row.text), anew);
+}
+
+// Runs of both bands in turns, more than a band's last ten, with line ends of both kinds, quoted
+// fields and a few damaged lines, under a header of a later version.
+struct ManyRuns {
+    std::string text = "seconds,missed,band,missed_products,when,note\r\n";
+    std::vector<FinishedRun> runs;
+
+    ManyRuns() {
+        for (int i = 0; i < 40; ++i) {
+            char when[20];
+            std::snprintf(when, sizeof when, "2026-11-%02dT08:00:00", i % 28 + 1);
+            const FinishedRun run{
+                when, i % 3 == 0 ? 12 : 5, 300 - i * 7 % 50, i % 3,
+                i % 3 == 0 ? std::vector<Question>{} : std::vector<Question>{{4, 5}, {5, 1}}};
+            char line[96];
+            std::snprintf(line, sizeof line, "%d,%d,%d,%s,%s,%s%s", run.seconds, run.missed,
+                          run.band, i % 3 == 0 ? "" : "\"4x5 05x1\"", when,
+                          i % 4 == 0 ? "\"a, \"\"b\"\"\"" : "", i % 2 == 0 ? "\r\n" : "\n");
+            text += line;
+            runs.push_back(run);
+            if (i % 11 == 5) text += "2026-11-01T08:00:00,5,100\n";
+        }
+    }
+};
 
 const FinishedRun kA{"2026-12-10T09:00:00", 5, 100, 1};
 const FinishedRun kB{"2026-12-11T09:30:00", 12, 250, 0};
@@ -234,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "2026-12-12T10:00:00,5,90,1,0x5\n" + "2026-12-12T10:00:00,5,90,1,5x5\n",
                    {{"2026-12-12T10:00:00", 5, 90, 1, {{5, 5}}}},
                    2,
+                   true},
+        RecordCase{"many runs of both bands, some damaged", ManyRuns().text, ManyRuns().runs, 4,
                    true},
         RecordCase{"no header: every line is damaged", kLineA + kLineB, {}, 2, false},
         RecordCase{"a header missing a column", "when,band,seconds\n" + kLineA, {}, 2, false},

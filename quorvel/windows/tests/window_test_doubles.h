@@ -64,10 +64,10 @@ struct MemoryRunBook : RunBook {
         asked.push_back(result);
         const FinishedRun run{"2026-12-12T10:00:00", result.band, result.seconds, result.missed,
                               result.missedProducts};
-        RecordedRuns recorded{kept, problem, reason, setAside};
-        recorded.runs.push_back(run);
+        std::vector<FinishedRun> known = kept;
+        known.push_back(run);
         if (problem.empty()) kept.push_back(run);
-        return recorded;
+        return {ProgressOfBand(known, result.band, kRecentRunsOfBand), problem, reason, setAside};
     }
     std::vector<FinishedRun> Runs() const override { return kept; }
 };
