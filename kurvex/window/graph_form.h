@@ -76,6 +76,11 @@ protected:
 
 private:
     void CreateControls();
+    void CreateBand();
+    void CreateUnitsChoice();
+    void CreatePages();
+    void CreateStatusLine();
+    void CreateGraphCommands();
     void NameControls();
     void SetTabOrder();
     void KeepOneTabStopInUnits();
