@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog_404.h"
 #include "err_handler.h"
 #include "list_run.h"
+#include "seed_box_limit.h"
 #include "standard_output.h"
 #include "system_services.h"
 #include "text_codec.h"
