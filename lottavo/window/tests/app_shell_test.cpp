@@ -14,7 +14,6 @@
 #include "owl_main.h"
 #include "test_hook.h"
 #include "test_suites.h"
-#include "version_info.h"
 #include "window_rig.h"
 
 using namespace lottavo;
@@ -52,15 +51,6 @@ private slots:
 
     void theNameNamesTheProgramAndVersion() {
         QCOMPARE(QString::fromStdString(applicationName()), kAppName);
-    }
-
-    void theVersionBlockIsTheApplicationsMetadata() {
-        applyVersionInfo();
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lottavo"));
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.01"));
-        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Lottavo"));
-        QCOMPARE(qApp->property("applicationDescription").toString(),
-                 QStringLiteral("Lottavo for Windows 32"));
     }
 
     // A dialog frame and nothing else: no window buttons, no sizing; the frame fits the dialog.

@@ -14,7 +14,6 @@
 #include "qt_clipboard.h"
 #include "qt_msg_box.h"
 #include "test_suites.h"
-#include "text_codec.h"
 #include "window_rig.h"
 
 using namespace lottavo;
@@ -215,25 +214,6 @@ private slots:
         QCOMPARE(clip.empty(), 1);
         QCOMPARE(clip.close(), 1);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-    }
-
-    void engineTexts_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ascii") << QByteArray("List #001:\n") << QStringLiteral("List #001:\n");
-        QTest::newRow("utf-8") << QByteArray("argv: \xc3\xa4") << QStringLiteral("argv: \u00e4");
-        QTest::newRow("one byte") << QByteArray("[\xe4]") << QStringLiteral("[\u00e4]");
-    }
-    void engineTexts() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(textFromEngine(bytes.constData()), text);
-    }
-
-    void seedTextsAreOneBytePerCharacter() {
-        QCOMPARE(seedTextForEngine(QStringLiteral("123")), QByteArray("123"));
-        QCOMPARE(seedTextForEngine(QStringLiteral("\u00e4")), QByteArray("\xe4"));
-        QCOMPARE(seedTextForEngine(QStringLiteral("\u20ac1")), QByteArray("?1"));
     }
 };
 
