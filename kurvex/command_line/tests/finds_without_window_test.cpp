@@ -6,33 +6,14 @@
 #include <QProcess>
 #include <QTest>
 
+#include "kurvex_process.h"
+
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
-
 // No display can be reached: Qt is told to use X, and the display named has no server.
-Run RunKurvex(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
-              const QString& outputFile = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"WAYLAND_DISPLAY", "LANG", "LC_NUMERIC", "LC_CTYPE", "LANGUAGE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert("LC_ALL", locale);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", ":97");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(KURVEX_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+Run RunWithoutDisplay(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
+                      const QString& outputFile = {}) {
+    return RunKurvex(arguments, locale, Platform::XcbWithDisplay, {}, outputFile);
 }
 
 QStringList Arguments(const QString& line) {
@@ -91,14 +72,14 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(QString, locale);
         QFETCH(QByteArray, out);
-        const Run run = RunKurvex(Arguments(arguments), locale);
+        const Run run = RunWithoutDisplay(Arguments(arguments), locale);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, out);
     }
 
     void jsonListsKindXAndY() {
-        Run run = RunKurvex(
+        Run run = RunWithoutDisplay(
             Arguments("--equation x^3-x --low -2 --high 2 --find turning-points --format json"));
         QCOMPARE(run.status, 0);
         QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -110,7 +91,8 @@ private slots:
         QCOMPARE(found[1]["kind"].toString(), QStringLiteral("minimum"));
         QCOMPARE(found[1]["y"].toString().left(12), QStringLiteral("-0.384900179"));
 
-        run = RunKurvex(Arguments("--equation x^2+1 --low -1 --high 1 --find zeros --format json"));
+        run = RunWithoutDisplay(
+            Arguments("--equation x^2+1 --low -1 --high 1 --find zeros --format json"));
         QCOMPARE(run.status, 0);
         json = QJsonDocument::fromJson(run.out).object();
         QVERIFY(json.contains("found"));
@@ -133,22 +115,23 @@ private slots:
     void aRefusedInputListsNothing() {
         QFETCH(QString, arguments);
         QFETCH(QByteArray, err);
-        const Run run = RunKurvex(Arguments(arguments));
+        const Run run = RunWithoutDisplay(Arguments(arguments));
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, err);
         QCOMPARE(run.out, QByteArray());
     }
 
     void aFailedWriteIsOneLine() {
-        const Run run = RunKurvex(Arguments("--equation sin(x) --low -2 --high 2 --find zeros"),
-                                  "C", QStringLiteral("/dev/full"));
+        const Run run =
+            RunWithoutDisplay(Arguments("--equation sin(x) --low -2 --high 2 --find zeros"), "C",
+                              QStringLiteral("/dev/full"));
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, QByteArray("kurvex: The list was not written to standard output: No "
                                      "space left on device\n"));
     }
 
     void helpNamesFindAndThePicturesKeys() {
-        const Run run = RunKurvex({"--help"});
+        const Run run = RunWithoutDisplay({"--help"});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains("--find zeros|turning-points|crossings"));
         for (const char* keys : {"drag to zoom in", "Ctrl++", "Ctrl+-", "Ctrl+Shift+Left",
